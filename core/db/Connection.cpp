@@ -1,0 +1,69 @@
+#include "core/db/Connection.h"
+
+#include "core/db/DbError.h"
+
+namespace db {
+
+Connection::Connection() = default;
+Connection::~Connection() {
+  try {
+    close();
+  } catch (...) {
+  }
+}
+
+void Connection::open(const DataSource& source) {
+  close();
+  m_source = source;
+  m_backend = source.kind == DataSource::MsSql ? makeMsSqlBackend() : makeStandinBackend();
+  m_backend->open(source);
+}
+
+void Connection::reopen() { open(m_source); }
+
+void Connection::close() {
+  if (m_backend) m_backend->close();
+  m_inTransaction = false;
+}
+
+bool Connection::isOpen() const { return m_backend && m_backend->isOpen(); }
+
+Backend& Connection::backend(const char* what) {
+  if (!m_backend || !m_backend->isOpen())
+    throw DbError(QString::fromLatin1(what), QStringLiteral("Database is not open"), {}, true);
+  return *m_backend;
+}
+
+Result Connection::exec(const Request& request) { return backend(request.statementName.toUtf8()).exec(request); }
+Result Connection::call(const Request& request) { return backend(request.statementName.toUtf8()).call(request); }
+
+void Connection::begin() {
+  backend("BEGIN TRANSACTION").begin();
+  m_inTransaction = true;
+}
+void Connection::commit() {
+  backend("COMMIT").commit();
+  m_inTransaction = false;
+}
+void Connection::rollback() {
+  m_inTransaction = false;
+  if (m_backend && m_backend->isOpen()) m_backend->rollback();
+}
+
+void Connection::setBackendForTest(std::unique_ptr<Backend> backend) { m_backend = std::move(backend); }
+
+Transaction::~Transaction() {
+  if (!m_done) {
+    try {
+      m_connection.rollback();
+    } catch (...) {
+    }
+  }
+}
+
+void Transaction::commit() {
+  m_connection.commit();
+  m_done = true;
+}
+
+}  // namespace db

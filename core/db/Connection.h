@@ -1,0 +1,57 @@
+#pragma once
+// One open database session: the company connection, the ERP connection or a worker thread's own.
+#include "core/db/Backend.h"
+
+#include <QString>
+#include <memory>
+
+namespace db {
+
+class Connection {
+ public:
+  Connection();
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Opens (or reopens) on the given source; throws DbError when the server cannot be reached.
+  void open(const DataSource& source);
+  // Closes and opens again on the last source; throws DbError on failure.
+  void reopen();
+  void close();
+  bool isOpen() const;
+  const DataSource& source() const { return m_source; }
+
+  Result exec(const Request& request);
+  Result call(const Request& request);
+
+  void begin();
+  void commit();
+  void rollback();
+  bool inTransaction() const { return m_inTransaction; }
+
+  // For tests: replaces the backend (e.g. one that fails like a lost link).
+  void setBackendForTest(std::unique_ptr<Backend> backend);
+
+ private:
+  Backend& backend(const char* what);
+  std::unique_ptr<Backend> m_backend;
+  DataSource m_source;
+  bool m_inTransaction = false;
+};
+
+// Rolls back on scope exit unless committed (also when an exception unwinds the scope).
+class Transaction {
+ public:
+  explicit Transaction(Connection& connection) : m_connection(connection) { m_connection.begin(); }
+  ~Transaction();
+  void commit();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+ private:
+  Connection& m_connection;
+  bool m_done = false;
+};
+
+}  // namespace db

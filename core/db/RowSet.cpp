@@ -1,0 +1,128 @@
+#include "core/db/RowSet.h"
+
+#include <QSqlRecord>
+
+namespace db {
+
+int RowSet::columnIndex(const QString& name) const { return m_index.value(name.toUpper(), -1); }
+
+void RowSet::setColumns(const QStringList& columns) {
+  m_columns = columns;
+  m_index.clear();
+  for (int i = 0; i < columns.size(); ++i) {
+    const QString key = columns[i].toUpper();
+    if (!m_index.contains(key)) m_index.insert(key, i);  // the first of two equal names wins
+  }
+}
+
+int RowSet::fetchMore(int n) {
+  if (m_atEnd || n <= 0) return 0;
+  const int cols = columnCount();
+  QVector<QVariant> row(cols);
+  int got = 0;
+  m_values.reserve(m_values.size() + qsizetype(n) * cols);
+  while (got < n) {
+    if (!fetchRow(row)) {
+      m_atEnd = true;
+      break;
+    }
+    m_values.append(row);
+    ++m_rows;
+    ++got;
+  }
+  return got;
+}
+
+void RowSet::fetchAll() {
+  while (!m_atEnd) fetchMore(1024);
+  m_values.squeeze();
+}
+
+QVariant RowSet::value(int row, int column) const {
+  if (row < 0 || row >= m_rows || column < 0 || column >= columnCount()) return {};
+  return m_values.at(qsizetype(row) * columnCount() + column);
+}
+
+MemoryRowSet::MemoryRowSet(const QStringList& columns) { setColumns(columns); }
+
+void MemoryRowSet::addRow(const QVector<QVariant>& row) {
+  QVector<QVariant> r = row;
+  r.resize(columnCount());
+  m_pending.append(r);
+}
+
+bool MemoryRowSet::fetchRow(QVector<QVariant>& row) {
+  if (m_next >= m_pending.size()) {
+    m_pending.clear();
+    return false;
+  }
+  row = std::move(m_pending[m_next++]);
+  return true;
+}
+
+CursorRowSet::CursorRowSet(QSqlQuery&& query) : m_query(std::move(query)) {
+  const QSqlRecord rec = m_query.record();
+  QStringList names;
+  for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
+  setColumns(names);
+}
+
+bool CursorRowSet::fetchRow(QVector<QVariant>& row) {
+  if (!m_query.isActive() || !m_query.next()) {
+    m_query.finish();
+    return false;
+  }
+  for (int i = 0; i < row.size(); ++i) row[i] = m_query.value(i);
+  return true;
+}
+
+namespace value {
+
+QString str(const QVariant& v) {
+  if (v.isNull()) return {};
+  return v.toString();
+}
+
+int integer(const QVariant& v) {
+  if (v.isNull()) return 0;
+  if (v.typeId() == QMetaType::QString) return qRound(v.toString().trimmed().replace(',', '.').toDouble());
+  if (v.typeId() == QMetaType::Double) return qRound(v.toDouble());
+  return v.toInt();
+}
+
+qint64 int64(const QVariant& v) { return v.isNull() ? 0 : v.toLongLong(); }
+
+double real(const QVariant& v) {
+  if (v.isNull()) return 0.0;
+  if (v.typeId() == QMetaType::QString) return v.toString().trimmed().replace(',', '.').toDouble();
+  return v.toDouble();
+}
+
+bool boolean(const QVariant& v) {
+  if (v.isNull()) return false;
+  if (v.typeId() == QMetaType::QString) {
+    const QString s = v.toString().trimmed().toUpper();
+    return s == "1" || s == "TRUE" || s == "E" || s == "-1";
+  }
+  return v.toBool();
+}
+
+QDateTime dateTime(const QVariant& v) {
+  if (v.isNull()) return {};
+  if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+  if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+  const QString s = v.toString().trimmed();
+  QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+  if (!dt.isValid()) dt = QDateTime::fromString(s, "yyyy-MM-dd HH:mm:ss.zzz");
+  if (!dt.isValid()) dt = QDateTime::fromString(s, "yyyy-MM-dd HH:mm:ss");
+  if (!dt.isValid()) {
+    const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+    if (d.isValid()) dt = QDateTime(d, QTime(0, 0));
+  }
+  return dt;
+}
+
+QDate date(const QVariant& v) { return dateTime(v).date(); }
+
+}  // namespace value
+}  // namespace db

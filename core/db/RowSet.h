@@ -1,0 +1,85 @@
+#pragma once
+// A row set read from the server: named columns and rows fetched on demand. Rows already fetched
+// stay in memory (one flat array of values) so a grid can address them at random; more are
+// fetched in blocks as a reader asks for them.
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+namespace db {
+
+class RowSet {
+ public:
+  virtual ~RowSet() = default;
+
+  const QStringList& columns() const { return m_columns; }
+  int columnCount() const { return m_columns.size(); }
+  // Column index by name, ignoring letter case; -1 when there is no such column.
+  int columnIndex(const QString& name) const;
+
+  int fetchedCount() const { return m_rows; }
+  bool atEnd() const { return m_atEnd; }
+  // Fetches up to n more rows; returns how many arrived.
+  int fetchMore(int n);
+  void fetchAll();
+  // The value of a fetched row; an invalid QVariant for a bad index.
+  QVariant value(int row, int column) const;
+
+ protected:
+  void setColumns(const QStringList& columns);
+  // Reads the next row into `row` (columnCount() values); false at the end.
+  virtual bool fetchRow(QVector<QVariant>& row) = 0;
+
+ private:
+  QStringList m_columns;
+  QHash<QString, int> m_index;  // upper-case name -> column
+  QVector<QVariant> m_values;   // row-major
+  int m_rows = 0;
+  bool m_atEnd = false;
+};
+
+// Rows built in memory (procedure handlers, tests, merged results).
+class MemoryRowSet : public RowSet {
+ public:
+  explicit MemoryRowSet(const QStringList& columns);
+  void addRow(const QVector<QVariant>& row);
+
+ protected:
+  bool fetchRow(QVector<QVariant>& row) override;
+
+ private:
+  QVector<QVector<QVariant>> m_pending;
+  int m_next = 0;
+};
+
+// Rows read from an executed forward-only QSqlQuery as they are needed.
+class CursorRowSet : public RowSet {
+ public:
+  explicit CursorRowSet(QSqlQuery&& query);
+
+ protected:
+  bool fetchRow(QVector<QVariant>& row) override;
+
+ private:
+  QSqlQuery m_query;
+};
+
+using RowSetPtr = std::shared_ptr<RowSet>;
+
+// Typed reads of a value where NULL (or a missing column) is the type's empty value.
+namespace value {
+QString str(const QVariant& v);
+int integer(const QVariant& v);
+qint64 int64(const QVariant& v);
+double real(const QVariant& v);
+bool boolean(const QVariant& v);
+QDate date(const QVariant& v);
+QDateTime dateTime(const QVariant& v);
+}  // namespace value
+
+}  // namespace db

@@ -1,0 +1,55 @@
+#pragma once
+// The deterministic demo database: the same options give the same file, byte for byte in content.
+#include <QSqlDatabase>
+#include <QString>
+#include <QtGlobal>
+#include <iterator>
+
+namespace standin {
+
+struct DemoOptions {
+  int products = 3000;
+  int customers = 60;
+  quint32 seed = 20261212;
+};
+
+// The demo logins (also listed in the README).
+namespace demo {
+inline constexpr const char* kCustomer = "120.01.0001";      // terminal 1, linked with 120.01.0002
+inline constexpr const char* kCustomerLinked = "120.01.0002";
+inline constexpr const char* kCustomerFirstLogin = "120.01.0003";  // still on the initial password
+inline constexpr const char* kSalesman = "PLS01";
+inline constexpr const char* kSupport = "DESTEK";
+inline constexpr const char* kPassword = "1234";
+inline constexpr const char* kInitialPassword = "qxv";
+}  // namespace demo
+
+// A small deterministic generator (the same on every platform, unlike std:: distributions).
+class Rng {
+ public:
+  explicit Rng(quint32 seed) : m_state(seed ? seed : 1) {}
+  quint32 next() {
+    m_state ^= m_state << 13;
+    m_state ^= m_state >> 17;
+    m_state ^= m_state << 5;
+    return m_state;
+  }
+  int between(int lo, int hi) { return lo + int(next() % quint32(hi - lo + 1)); }  // inclusive
+  double real(double lo, double hi) { return lo + (hi - lo) * (next() / 4294967295.0); }
+  bool chance(int percent) { return int(next() % 100) < percent; }
+  template <class C>
+  const auto& pick(const C& c) { return c[next() % quint32(std::size(c))]; }
+
+ private:
+  quint32 m_state;
+};
+
+// Writes a new database file (an existing one is replaced); throws db::DbError.
+void createDemoDatabase(const QString& file, const DemoOptions& options);
+
+// Parts of the demo, each on an open database inside the creating transaction.
+void createDemoSettings(QSqlDatabase& db, const QString& version);
+void createDemoAccounts(QSqlDatabase& db, const DemoOptions& options, Rng& rng);
+void createDemoCatalogue(QSqlDatabase& db, const DemoOptions& options, Rng& rng);
+
+}  // namespace standin

@@ -1,0 +1,72 @@
+#pragma once
+// The stand-in's stored procedures: C++ handlers with named inputs and outputs, each written
+// against the stand-in's tables. One file per area registers its handlers.
+#include "core/db/RowSet.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+namespace standin {
+
+class ProcContext {
+ public:
+  ProcContext(QSqlDatabase db, QString applicationName, QVariantMap in)
+      : m_db(std::move(db)), m_app(std::move(applicationName)), m_in(std::move(in)) {}
+
+  const QString& applicationName() const { return m_app; }
+  QSqlDatabase& database() { return m_db; }
+
+  bool has(const QString& name) const { return m_in.contains(name.toUpper()); }
+  QVariant in(const QString& name) const { return m_in.value(name.toUpper()); }
+  QString str(const QString& name) const { return db::value::str(in(name)); }
+  int integer(const QString& name) const { return db::value::integer(in(name)); }
+  double real(const QString& name) const { return db::value::real(in(name)); }
+  bool boolean(const QString& name) const { return db::value::boolean(in(name)); }
+
+  void setOut(const QString& name, const QVariant& v) { m_out.insert(name.toUpper(), v); }
+  const QVariantMap& outputs() const { return m_out; }
+
+  // SQLite statements with :named parameters (values by name, letter case ignored).
+  // Throws db::DbError with SQLite's text on failure.
+  db::RowSetPtr select(const QString& sql, const QVariantMap& params = {});
+  int exec(const QString& sql, const QVariantMap& params = {});
+  QVariant scalar(const QString& sql, const QVariantMap& params = {});
+  qint64 lastInsertId() const { return m_lastId; }
+
+ private:
+  QSqlDatabase m_db;
+  QString m_app;
+  QVariantMap m_in;
+  QVariantMap m_out;
+  qint64 m_lastId = 0;
+};
+
+using ProcHandler = std::function<db::RowSetPtr(ProcContext&)>;
+
+struct ProcDef {
+  QString name;
+  QStringList params;  // in the order a positional EXEC passes them, without '@'
+  ProcHandler handler;
+};
+
+class ProcRegistry {
+ public:
+  static ProcRegistry& instance();
+  void add(ProcDef def);
+  const ProcDef* find(const QString& name) const;
+
+ private:
+  ProcRegistry();
+  QHash<QString, ProcDef> m_defs;  // upper-case name
+};
+
+// Binds a map of values to a prepared SQLite query by its placeholder names, turning dates and
+// Booleans into the stand-in's stored forms.
+QVariant storedForm(const QVariant& v);
+
+// Each area's registration (defined in its file under procs/).
+void registerLoginProcs(ProcRegistry& r);
+
+}  // namespace standin

@@ -1,0 +1,159 @@
+// The connection layer's backend for the embedded stand-in: statements are rewritten into SQLite's
+// dialect and run on the file; procedure calls, in either form, go to the C++ handlers.
+#include "core/db/Backend.h"
+#include "core/db/DbError.h"
+#include "core/db/SqlText.h"
+#include "server/Procedures.h"
+#include "server/Rewrite.h"
+#include "server/StandinDb.h"
+#include "server/Stats.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace standin {
+namespace {
+
+// Splits an argument list at top-level commas.
+QStringList splitArgs(const QString& s) {
+  QStringList out;
+  QString cur;
+  int depth = 0;
+  QChar quote;
+  for (int i = 0; i < s.size(); ++i) {
+    const QChar c = s[i];
+    if (!quote.isNull()) {
+      cur += c;
+      if (c == quote) quote = QChar();
+      continue;
+    }
+    if (c == '\'') quote = c;
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c == ',' && depth == 0) {
+      out << cur.trimmed();
+      cur.clear();
+      continue;
+    }
+    cur += c;
+  }
+  if (!cur.trimmed().isEmpty()) out << cur.trimmed();
+  return out;
+}
+
+QVariant argValue(QString expr, const QVariantMap& params) {
+  expr = expr.trimmed();
+  if (expr.endsWith(QLatin1String(" OUTPUT"), Qt::CaseInsensitive)) expr.chop(7);
+  if (expr.startsWith(':')) return params.value(expr.mid(1).toUpper());
+  if (expr.startsWith(QLatin1String("N'"), Qt::CaseInsensitive)) expr.remove(0, 1);
+  if (expr.startsWith('\'') && expr.endsWith('\'') && expr.size() >= 2)
+    return expr.mid(1, expr.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+  if (expr.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return {};
+  bool ok = false;
+  const qlonglong i = expr.toLongLong(&ok);
+  if (ok) return i;
+  const double d = expr.toDouble(&ok);
+  if (ok) return d;
+  return expr;
+}
+
+class StandinBackend : public db::Backend {
+ public:
+  ~StandinBackend() override { close(); }
+
+  void open(const db::DataSource& s) override {
+    close();
+    m_app = s.applicationName;
+    m_db = openDatabase(s.file, false, qMax(1, s.commandTimeoutSec) * 1000);
+  }
+  void close() override { closeDatabase(m_db); }
+  bool isOpen() const override { return m_db.isValid() && m_db.isOpen(); }
+
+  db::Result exec(const db::Request& r) override {
+    stats::onCall();
+    static const QRegularExpression execRe(
+        R"(^\s*(?:EXEC(?:UTE)?\s+)?(?:dbo\.)?(\w+)(?:\s+(.*?))?\s*;?\s*$)",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QString text = r.standinText.isEmpty() ? r.text : r.standinText;
+    const auto m = execRe.match(text);
+    const bool hasExec = text.trimmed().startsWith(QLatin1String("EXEC"), Qt::CaseInsensitive);
+    if (m.hasMatch() && (hasExec || ProcRegistry::instance().find(m.captured(1)))) {
+      const ProcDef* def = ProcRegistry::instance().find(m.captured(1));
+      if (!def) notFound(r, m.captured(1));
+      QVariantMap in;
+      const QStringList args = splitArgs(m.captured(2));
+      static const QRegularExpression named(R"(^@(\w+)\s*=\s*(.*)$)", QRegularExpression::DotMatchesEverythingOption);
+      for (int i = 0; i < args.size(); ++i) {
+        const auto nm = named.match(args[i]);
+        if (nm.hasMatch())
+          in.insert(nm.captured(1).toUpper(), argValue(nm.captured(2), r.params));
+        else if (i < def->params.size())
+          in.insert(def->params[i], argValue(args[i], r.params));
+        else
+          throw db::DbError(r.statementName, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(def->name), r.params);
+      }
+      return run(*def, r, std::move(in));
+    }
+
+    const db::PositionalSql p = db::toPositional(r.standinText.isEmpty() ? rewriteTsql(r.text) : r.standinText);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(p.text)) fail(r, q.lastError());
+    for (const QString& n : p.names) q.addBindValue(storedForm(r.params.value(n)));
+    if (!q.exec()) fail(r, q.lastError());
+    db::Result res;
+    res.rowsAffected = q.numRowsAffected();
+    if (q.isSelect()) res.rows = std::make_shared<db::CursorRowSet>(std::move(q));
+    return res;
+  }
+
+  db::Result call(const db::Request& r) override {
+    stats::onCall();
+    const ProcDef* def = ProcRegistry::instance().find(r.text);
+    if (!def) notFound(r, r.text);
+    QVariantMap in;
+    for (const auto& p : r.procParams)
+      if (p.direction == db::pdInput || p.value.isValid()) in.insert(p.name, p.value);
+    return run(*def, r, std::move(in));
+  }
+
+  void begin() override { simple("BEGIN TRANSACTION", "BEGIN IMMEDIATE"); }
+  void commit() override { simple("COMMIT", "COMMIT"); }
+  void rollback() override { simple("ROLLBACK", "ROLLBACK"); }
+
+ private:
+  db::Result run(const ProcDef& def, const db::Request& r, QVariantMap in) {
+    ProcContext ctx(m_db, m_app, std::move(in));
+    db::Result res;
+    try {
+      res.rows = def.handler(ctx);
+    } catch (const db::DbError& e) {
+      throw db::DbError(r.statementName, e.serverText(), r.params.isEmpty() ? e.boundValues() : r.params);
+    }
+    res.outputs = ctx.outputs();
+    return res;
+  }
+
+  void simple(const char* name, const char* sql) {
+    QSqlQuery q(m_db);
+    if (!q.exec(QString::fromLatin1(sql))) throw db::DbError(QString::fromLatin1(name), q.lastError().databaseText());
+  }
+
+  [[noreturn]] static void notFound(const db::Request& r, const QString& proc) {
+    throw db::DbError(r.statementName, QStringLiteral("Could not find stored procedure '%1'.").arg(proc), r.params);
+  }
+
+  [[noreturn]] static void fail(const db::Request& r, const QSqlError& e) {
+    const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    throw db::DbError(r.statementName, text, r.params);
+  }
+
+  QSqlDatabase m_db;
+  QString m_app;
+};
+
+}  // namespace
+}  // namespace standin
+
+std::unique_ptr<db::Backend> db::makeStandinBackend() { return std::make_unique<standin::StandinBackend>(); }

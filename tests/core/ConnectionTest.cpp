@@ -1,0 +1,159 @@
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "core/text/Cp1254.h"
+#include "server/DemoData.h"
+#include "tests/support/StandinFixture.h"
+
+namespace {
+
+using testsupport::StandinTest;
+
+const db::Statement kCari{"test.cari", "SELECT TOP 1 CARI_KOD, cari_isim, KOSUL_KODU FROM dbo.TB_CARISABIT WITH (NOLOCK) WHERE CARI_KOD = :KOD"};
+const db::Statement kPlsLike{"test.plslike", "SELECT PLASIYER_ADI FROM tb_plasiyer WHERE PLASIYER_ADI LIKE :P ORDER BY 1"};
+const db::Statement kBad{"test.bad", "SELECT NOPE FROM tb_carisabit WHERE CARI_KOD = :KOD"};
+const db::Statement kUpdate{"test.update", "UPDATE tb_carisabit SET TELEFON1 = :TEL WHERE CARI_KOD = :KOD"};
+const db::Statement kTel{"test.tel", "SELECT ISNULL(TELEFON1,'') AS TEL FROM tb_carisabit WHERE CARI_KOD = :KOD"};
+const db::Statement kLogin{"test.login", "EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,:PRODUCTID,:WANIP,:LANIP"};
+const db::Statement kLogout{"test.logout", "ap_Logout"};
+const db::Statement kYetki{"test.yetki", "ap_CariYetkiGetir"};
+
+TEST_F(StandinTest, NamedParametersAndColumnsInAnyLetterCase) {
+  db::Query q(conn, kCari);
+  q.bind("kod", QString::fromLatin1(standin::demo::kCustomer));  // name case differs from the text
+  q.open();
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.str("cari_kod"), standin::demo::kCustomer);
+  EXPECT_FALSE(q.str("CARI_ISIM").isEmpty());
+  // NULL and missing columns read as the type's empty value.
+  EXPECT_EQ(q.str("KOSUL_KODU"), QString());
+  EXPECT_EQ(q.integer("NO_SUCH_COLUMN"), 0);
+  EXPECT_FALSE(q.next());
+}
+
+TEST_F(StandinTest, CodesCompareCaseInsensitivelyWithoutTrailingBlanks) {
+  const db::Statement s{"test.pls", "SELECT PLASIYER_KODU FROM tb_plasiyer WHERE plasiyer_giris_kodu = :KOD"};
+  for (const char* typed : {"PLS01", "pls01", "Pls01   "}) {
+    db::Query q(conn, s);
+    q.bind("KOD", QString::fromLatin1(typed));
+    q.open();
+    EXPECT_TRUE(q.next()) << typed;
+    EXPECT_EQ(q.str("PLASIYER_KODU"), "PLS01");
+  }
+}
+
+TEST_F(StandinTest, QuotesAndWildcardsInBoundValuesAreData) {
+  db::Query q(conn, kPlsLike);
+  q.bind("P", QStringLiteral("%' OR 1=1 --%"));
+  q.open();
+  EXPECT_TRUE(q.isEmpty());
+  db::Query t(conn, kPlsLike);
+  t.bind("P", QString::fromUtf8("%çakır%"));  // Turkish letters, other case
+  t.open();
+  ASSERT_TRUE(t.next());
+  EXPECT_EQ(t.str("PLASIYER_ADI"), QString::fromUtf8("Hüseyin Çakır"));
+}
+
+TEST_F(StandinTest, ErrorCarriesStatementValuesAndServerText) {
+  db::Query q(conn, kBad);
+  q.bind("KOD", "X1");
+  try {
+    q.open();
+    FAIL() << "no error";
+  } catch (const db::DbError& e) {
+    EXPECT_EQ(e.statement(), "test.bad");
+    EXPECT_TRUE(e.serverText().contains("NOPE")) << e.serverText().toStdString();
+    EXPECT_EQ(e.boundValues().value("KOD").toString(), "X1");
+    EXPECT_FALSE(e.connectionLost());
+  }
+}
+
+TEST_F(StandinTest, ClosedOrMissingDatabaseIsAConnectionLoss) {
+  conn.close();
+  db::Query q(conn, kCari);
+  try {
+    q.open();
+    FAIL();
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.connectionLost());
+  }
+  db::DataSource missing = database.source();
+  missing.file += ".gone";
+  try {
+    conn.open(missing);
+    FAIL();
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.connectionLost());
+  }
+}
+
+TEST_F(StandinTest, TransactionRollsBackUnlessCommitted) {
+  auto tel = [&] {
+    db::Query q(conn, kTel);
+    q.bind("KOD", standin::demo::kCustomer);
+    q.open();
+    q.next();
+    return q.str("TEL");
+  };
+  const QString before = tel();
+  {
+    db::Transaction t(conn);
+    db::Query u(conn, kUpdate);
+    u.bind("TEL", "111").bind("KOD", standin::demo::kCustomer);
+    EXPECT_EQ(u.exec(), 1);
+  }
+  EXPECT_EQ(tel(), before);
+  {
+    db::Transaction t(conn);
+    db::Query u(conn, kUpdate);
+    u.bind("TEL", "222").bind("KOD", standin::demo::kCustomer);
+    u.exec();
+    t.commit();
+  }
+  EXPECT_EQ(tel(), "222");
+}
+
+TEST_F(StandinTest, ExecStatementAndStoredProcReachTheSameHandler) {
+  conn.close();
+  db::DataSource s = database.source(QStringLiteral("PLS01.t1.v1.0.0.1"));
+  conn.open(s);
+  db::Query q(conn, kLogin);
+  q.bind("GIRISKODU", standin::demo::kSalesman).bind("PASS", text::md5Cp1254(standin::demo::kPassword));
+  q.bind("TERMINALNO", 1).bind("ISPLASIYER", true).bind("ISKONTROL", false);
+  for (const char* p : {"HDDID", "CPUID", "PRODUCTID", "WANIP", "LANIP"}) q.bind(p, QString());
+  q.open();
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.integer("SONUC"), 0);
+  const int id = q.integer("BAGLANTIID");
+  EXPECT_GT(id, 0);
+
+  const db::Statement active{"test.active", "SELECT AKTIF, PROGRAM_NAME FROM tb_oturum WHERE BAGLANTIID = :ID"};
+  auto state = [&] {
+    db::Query a(conn, active);
+    a.bind("ID", id);
+    a.open();
+    a.next();
+    return std::make_pair(a.integer("AKTIF"), a.str("PROGRAM_NAME"));
+  };
+  EXPECT_EQ(state(), std::make_pair(1, QStringLiteral("PLS01.t1.v1.0.0.1")));
+
+  db::StoredProc sp(conn, kLogout);
+  sp.addParam("@ID", db::ftInteger, db::pdInput, id);
+  sp.execProc();
+  EXPECT_EQ(state().first, 0);
+}
+
+TEST_F(StandinTest, StoredProcWithRowSetAndUnknownProcedure) {
+  db::StoredProc sp(conn, kYetki);
+  sp.addParam("@CARIKOD", db::ftString, db::pdInput, "120.01.0008");
+  sp.addParam("@TERMINALNO", db::ftInteger, db::pdInput, 1);
+  sp.execProc();
+  ASSERT_TRUE(sp.next());
+  EXPECT_EQ(sp.boolean("SIPARIS_GECME"), false);
+
+  const db::Statement unknown{"test.unknown", "EXEC ap_YokBoyle :A"};
+  db::Query q(conn, unknown);
+  q.bind("A", 1);
+  EXPECT_THROW(q.open(), db::DbError);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "server/SqlFunctions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Collation, TurkishCaseAndTrailingBlanks) {
+  struct C { const char* a; const char* b; bool equal; };
+  const C cases[] = {
+      {"pls01", "PLS01", true},   {"PLS01   ", "PLS01", true}, {" PLS01", "PLS01", false},
+      {"şişli", "ŞİŞLİ", true},   {"ılık", "ILIK", true},     {"istanbul", "İSTANBUL", true},
+      {"istanbul", "ISTANBUL", false},  // Turkish i has a dotted capital
+      {"çöğü", "ÇÖĞÜ", true},     {"ABC", "ABD", false},
+  };
+  for (const C& c : cases)
+    EXPECT_EQ(standin::compareTurkish(QString::fromUtf8(c.a), QString::fromUtf8(c.b)) == 0, c.equal)
+        << c.a << " vs " << c.b;
+}
+
+TEST(Collation, LikeWithSqlServerWildcards) {
+  struct C { const char* pattern; const char* text; bool match; };
+  const C cases[] = {
+      {"%fren%", "ÖN FREN BALATASI", true}, {"fren%", "ÖN FREN", false},
+      {"_N FREN", "ÖN FREN", true},         {"%[%]%", "YÜZDE %50", true},
+      {"%[%]%", "YÜZDE 50", false},         {"%[_]%", "A_B", true},
+      {"%[_]%", "AB", false},               {"[a-c]%", "Bosch", true},
+      {"[^a-c]%", "Bosch", false},          {"%şi%", "ŞİŞLİ", true},
+      {"%ı%", "KILIF", true},               {"%'%", "O'NEIL", true},
+      {"", "", true},                       {"%", "", true},
+      {"a%b%c", "AXXBYYC", true},           {"a%b%c", "AXXBYY", false},
+  };
+  for (const C& c : cases)
+    EXPECT_EQ(standin::likeMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.text)), c.match)
+        << c.pattern << " ~ " << c.text;
+}
+
+TEST(Collation, EngChangeFoldsTurkishLetters) {
+  EXPECT_EQ(standin::engChange(QString::fromUtf8("Şişli Çöğüş ılık")).toStdString(), "SISLI COGUS ILIK");
+  // The code-page look-alikes fold the same way as the letters they stand for.
+  EXPECT_EQ(standin::engChange(QString::fromUtf8("þiÞ ýÝ ðÐ")).toStdString(), "SIS II GG");
+}
+
+}  // namespace
