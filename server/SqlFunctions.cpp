@@ -49,6 +49,12 @@ char32_t foldCp(char32_t c) {
     return c;
   }
   if (c == 0x131) return 'I';
+  // The server keeps Turkish letters as code-page-1254 bytes, which read as these Latin-1
+  // look-alikes; they are the same letters.
+  if (c == 0xDE || c == 0xFE) return 0x15E;  // Þ þ = Ş ş
+  if (c == 0xDD) return 0x130;               // Ý = İ
+  if (c == 0xFD) return 'I';                 // ý = ı
+  if (c == 0xD0 || c == 0xF0) return 0x11E;  // Ð ð = Ğ ğ
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;  // Latin-1 small letters
   if (c == 0xFF) return 0x178;
   if (c >= 0x100 && c <= 0x17F) {

@@ -11,6 +11,8 @@ TEST(Collation, TurkishCaseAndTrailingBlanks) {
       {"şişli", "ŞİŞLİ", true},   {"ılık", "ILIK", true},     {"istanbul", "İSTANBUL", true},
       {"istanbul", "ISTANBUL", false},  // Turkish i has a dotted capital
       {"çöğü", "ÇÖĞÜ", true},     {"ABC", "ABD", false},
+      // Code-page-1254 look-alikes are the Turkish letters they encode.
+      {"þiÞ", "ŞİŞ", true},       {"ýÝð", "IİĞ", true},
   };
   for (const C& c : cases)
     EXPECT_EQ(standin::compareTurkish(QString::fromUtf8(c.a), QString::fromUtf8(c.b)) == 0, c.equal)
@@ -28,6 +30,7 @@ TEST(Collation, LikeWithSqlServerWildcards) {
       {"%ı%", "KILIF", true},               {"%'%", "O'NEIL", true},
       {"", "", true},                       {"%", "", true},
       {"a%b%c", "AXXBYYC", true},           {"a%b%c", "AXXBYY", false},
+      {"%Þ%", "ŞİŞLİ", true},  // what TrHarfCevir makes of a typed "ş"
   };
   for (const C& c : cases)
     EXPECT_EQ(standin::likeMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.text)), c.match)

@@ -1,0 +1,36 @@
+#pragma once
+// TProgramUser: who is working and for which customer account. One instance lives as long as the
+// main window; the customer changes only through MusteriYukle.
+#include <QString>
+#include <QStringList>
+
+class TProgramUser {
+ public:
+  int KullaniciTipi = 0;  // 0 customer, 1 salesman, 2 sales support; other values from the server
+  QString KullaniciKodu;  // the workstation's user code
+  QString CariKodu;
+  QString Cariisim, CariAdres, CariIl, CariIlce, CariTel, KosulKodu;
+  QString Durumu;    // "B" locked for invoice operations, "C" locked for all, else open
+  QString AyniCari;  // group key of linked accounts
+  bool KargoLimitAktif = false;
+  QString Plasiyermi = QStringLiteral("H");  // "E" for a salesman
+  QString PlasiyerKodu;
+  QString CariPlasiyerKodu;
+  int TerninalNo = 1;
+  QStringList PlasiyerCariKisit;  // condition lines that restrict the salesman's customer lists
+  bool CepIsk = false, CepIskKisit = false;
+  bool SiparisGecebilme = true;
+  bool Aramayapsin = true;
+  bool SiparisMessage = false, PosMessage = false;
+  bool IsOzelFiyat = false;
+  QString IadeYetki;
+  bool bYedek = false;
+  double FYedek = 0;
+  QString SYedek;
+  QString TicarisetUser, TicarisetPassword;
+
+  bool isSalesman() const { return Plasiyermi == QLatin1String("E"); }
+  // The salesman's restriction as one text to append to a customer list's conditions. Lines are
+  // joined with a blank so two lines can never run together.
+  QString kisitText() const { return PlasiyerCariKisit.isEmpty() ? QString() : QLatin1Char(' ') + PlasiyerCariKisit.join(QLatin1Char(' ')); }
+};
