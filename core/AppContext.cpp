@@ -1,0 +1,6 @@
+#include "core/AppContext.h"
+
+AppContext& App() {
+  static AppContext context;
+  return context;
+}
