@@ -8,6 +8,7 @@ class TProgramUser {
  public:
   int KullaniciTipi = 0;  // 0 customer, 1 salesman, 2 sales support; other values from the server
   QString KullaniciKodu;  // the workstation's user code
+  QString GirisKodu;      // the code that logged in (the account the password change addresses)
   QString CariKodu;
   QString Cariisim, CariAdres, CariIl, CariIlce, CariTel, KosulKodu;
   QString Durumu;    // "B" locked for invoice operations, "C" locked for all, else open
