@@ -46,9 +46,9 @@ QString DosyaVersiyonu(const QString& file = QString());
 QString programFolder();
 void setProgramFolder(const QString& folder);
 
-// Reads `key` of `section` from the INI file `file` in the program folder. A missing file or
-// key gives `defaultValue`. A file that cannot be read shows "Ini dosyadan okunamadı"
-// (caption "Hata") through MesajGoster and gives an empty text.
+// Reads `key` of `section` from the INI file `file` in the program folder (an absolute path is
+// taken as it is). A missing file or key gives `defaultValue`. A file that cannot be read
+// shows "Ini dosyadan okunamadı" (caption "Hata") through MesajGoster and gives an empty text.
 QString IniOku(const QString& file, const QString& section, const QString& key,
                const QString& defaultValue = QString());
 // Writes a value into the INI file in the program folder; false on any error, silently.
