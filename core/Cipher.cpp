@@ -36,9 +36,9 @@ QString encrypt(const EVP_CIPHER* type, const QString& plain, const QByteArray& 
 
 QString decrypt(const EVP_CIPHER* type, const QString& base64, const QByteArray& key) {
   const auto decoded = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded || decoded->isEmpty()) return {};
+  if (!decoded || decoded.decoded.isEmpty()) return {};
   bool ok = false;
-  const QByteArray out = run(type, key, *decoded, false, ok);
+  const QByteArray out = run(type, key, decoded.decoded, false, ok);
   return ok ? QString::fromUtf8(out) : QString();
 }
 
