@@ -1,6 +1,7 @@
 #include "core/db/RowSet.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace db {
 
@@ -20,7 +21,10 @@ int RowSet::fetchMore(int n) {
   const int cols = columnCount();
   QVector<QVariant> row(cols);
   int got = 0;
-  m_values.reserve(m_values.size() + qsizetype(n) * cols);
+  // Grow geometrically: reserving the exact size for every block copies all rows read so far
+  // each time, which makes a grid reading a long list 40 rows at a time quadratic.
+  const qsizetype want = m_values.size() + qsizetype(std::min(n, 4096)) * cols;
+  if (want > m_values.capacity()) m_values.reserve(std::max(want, 2 * m_values.capacity()));
   while (got < n) {
     if (!fetchRow(row)) {
       m_atEnd = true;
