@@ -1,0 +1,73 @@
+#include "tests/common/grid/GridSample.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Grid, FooterTotalsCoverEveryRowNotOnlyTheFirstBlock) {
+  auto g = gridtest::makeGrid(gridtest::rows(100));
+  EXPECT_EQ(g->rowCount(), 100);
+  EXPECT_EQ(g->footerText("MIKTAR"), "5.050");      // 1 + 2 + ... + 100
+  EXPECT_EQ(g->footerText("TUTAR"), "150,00 TL");   // 100 x 1,50
+  EXPECT_EQ(g->footerText("FIYAT"), "50,50");       // average of 1 ... 100
+  EXPECT_EQ(g->footerText("STOK_KODU"), "100");     // count
+  EXPECT_EQ(g->footerText("STOK_ADI"), "");
+  EXPECT_TRUE(g->isFooterVisible());
+}
+
+TEST(Grid, ColumnWidthsAndVisibilityComeBackFromTheUsersSettings) {
+  QTemporaryDir dir;
+  QSettings settings(dir.filePath("kullanici.ini"), QSettings::IniFormat);
+  const QString key = QStringLiteral("grdTest");
+  {
+    auto g = gridtest::makeGrid(gridtest::rows(3));
+    g->setColumnWidth("STOK_ADI", 123);
+    g->setColumnVisible("ISK", false);
+    g->setColumnVisible("NOT", true);
+    g->saveLayout(settings, key);
+  }
+  // Someone wrote the locked column as visible; it must stay out of reach.
+  settings.setValue(key + "/RENK/Visible", true);
+
+  auto g = gridtest::makeGrid(gridtest::rows(3));
+  g->show();
+  g->restoreLayout(settings, key);
+  EXPECT_EQ(g->columnWidth("STOK_ADI"), 123);
+  EXPECT_EQ(g->view()->horizontalHeader()->sectionSize(g->columnIndex("STOK_ADI")), 123);
+  EXPECT_FALSE(g->isColumnVisible("ISK"));
+  EXPECT_TRUE(g->view()->isColumnHidden(g->columnIndex("ISK")));
+  EXPECT_TRUE(g->isColumnVisible("NOT"));
+  EXPECT_FALSE(g->isColumnVisible("RENK"));
+  g->setColumnVisible("RENK", true);
+  EXPECT_TRUE(g->view()->isColumnHidden(g->columnIndex("RENK")));
+  // Hidden columns keep their width for when they come back.
+  g->setColumnVisible("ISK", true);
+  EXPECT_EQ(g->view()->horizontalHeader()->sectionSize(g->columnIndex("ISK")), 40);
+}
+
+TEST(Grid, CopyPutsTheFocusedCellOnTheClipboard) {
+  struct Case {
+    int row;
+    QString field;
+    QString copied;
+  };
+  const Case cases[] = {
+      {0, "STOK_KODU", "S0001"},
+      {1, "TUTAR", "1,50 TL"},  // as shown
+      {1, "DURUM", "5YOK"},     // a picture without text: its code
+  };
+  auto g = gridtest::makeGrid(gridtest::rows(3));
+  for (const Case& c : cases) {
+    g->setCurrentCell(c.row, c.field);
+    g->copyCurrentCell();
+    EXPECT_EQ(QApplication::clipboard()->text(), c.copied) << c.field.toStdString();
+  }
+}
+
+}  // namespace
