@@ -1,9 +1,52 @@
-#include <QApplication>
-#include <QLabel>
+// The program entry: one instance per program file, then the main window and its helpers, and
+// the message loop until the main window closes.
+#include "app/CheckPrevious.h"
+#include "app/DemoVeritabani.h"
+#include "app/FormArkaplan.h"
+#include "app/KavlenaApplication.h"
+#include "app/ListeMain.h"
+#include "app/Preloader.h"
+#include "core/AppContext.h"
+#include "core/DataListeModul.h"
+#include "core/Properties.h"
+#include "ui/common/Prompter.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QLabel l(QStringLiteral("Kavlena"));
-  l.show();
+  KavlenaApplication app(argc, argv);
+  app.setApplicationName(QStringLiteral("Kavlena"));
+  app.setOrganizationName(QStringLiteral("Kavlena"));
+
+  CheckPrevious tekKopya;
+  try {
+    if (tekKopya.CheckPreviousInstance()) {
+      MesajGoster(QStringLiteral("Program zaten çalışıyor"), mtDikkat);
+      return 0;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Kavlena: %s\n", e.what());
+    return 1;
+  }
+
+  TfrmListeMain frmListeMain;
+  TDataListeModul dataListeModul;
+  TfrmPreloader frmPreloader;
+  TFormArkaplan formArkaplan(&frmListeMain);
+  frmListeMain.setYardimcilar(&dataListeModul, &frmPreloader, &formArkaplan);
+  QObject::connect(&tekKopya, &CheckPrevious::raiseRequested, &frmListeMain, [&frmListeMain] {
+    if (frmListeMain.isMinimized()) frmListeMain.showNormal();
+    frmListeMain.raise();
+    frmListeMain.activateWindow();
+  });
+
+  try {
+    DemoVeritabaniHazirla(*App().props, &frmPreloader);
+  } catch (const std::exception& e) {
+    frmListeMain.UygulamaHatasi(&app, e);
+    return 1;
+  }
+
+  frmListeMain.showMaximized();
   return app.exec();
 }

@@ -1,0 +1,26 @@
+#include "app/DemoVeritabani.h"
+
+#include "app/Preloader.h"
+#include "core/Properties.h"
+#include "server/DemoData.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void DemoVeritabaniHazirla(const TProperties& props, TfrmPreloader* bekle) {
+  if (!props.usesStandin()) return;
+  const QString file = props.companyDataSource(QString()).file;
+  if (file.isEmpty() || QFileInfo::exists(file)) return;
+  QDir().mkpath(QFileInfo(file).absolutePath());
+  if (bekle) bekle->goster();
+  standin::DemoOptions o;
+  o.products = 20000;
+  o.customers = 200;
+  try {
+    standin::createDemoDatabase(file, o);
+  } catch (...) {
+    if (bekle) bekle->gizle();
+    throw;
+  }
+  if (bekle) bekle->gizle();
+}

@@ -1,0 +1,34 @@
+#include "app/KavlenaApplication.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+KavlenaApplication::KavlenaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool KavlenaApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    hata(receiver, error);
+  } catch (...) {
+    hata(receiver, std::runtime_error("Bilinmeyen hata"));
+  }
+  return false;
+}
+
+void KavlenaApplication::hata(QObject* receiver, const std::exception& error) {
+  // An error raised while the error window itself is up is only written out: a handler that
+  // fails again must not open window after window.
+  if (m_inHandler || !m_handler) {
+    std::fprintf(stderr, "Kavlena: %s\n", error.what());
+    return;
+  }
+  m_inHandler = true;
+  try {
+    m_handler(receiver, error);
+  } catch (const std::exception& again) {
+    std::fprintf(stderr, "Kavlena: %s\n", again.what());
+  } catch (...) {
+  }
+  m_inHandler = false;
+}

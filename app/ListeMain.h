@@ -1,0 +1,184 @@
+#pragma once
+// TfrmListeMain (unit uListeMain): the main window. Its toolbar switches the pages of the work
+// area; its first show runs the login sequence; closing it asks, logs out and frees the
+// process-wide objects. Every feature lives on one of its pages or in a dialog opened from it.
+#include "app/GorunurlukKurallari.h"
+#include "app/HataIsleyici.h"
+#include "app/KapanisKurallari.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <exception>
+#include <memory>
+
+namespace Ui {
+class TfrmListeMain;
+}
+class QLabel;
+class QToolButton;
+class TProperties;
+class TProgramUser;
+class TDataListeModul;
+class TfrmPreloader;
+class TFormArkaplan;
+
+class TfrmListeMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The create handler: makes TProperties (Ayarlar.ini of `programKlasoru`, empty: the
+  // program's folder) and TProgramUser and gives the window its look.
+  explicit TfrmListeMain(QWidget* parent = nullptr, const QString& programKlasoru = QString());
+  ~TfrmListeMain() override;
+
+  // The data module, the wait window and the backdrop, made by the entry after the window.
+  void setYardimcilar(TDataListeModul* data, TfrmPreloader* preloader, TFormArkaplan* arkaplan);
+
+  Ui::TfrmListeMain& arayuz() { return *ui; }
+  // What the user may see; pages built by their features read the items they own.
+  const Gorunurluk& gorunurluk() const { return m_gorunurluk; }
+  // The salesman codes for the salesman choosers of the premium and analysis pages.
+  const QStringList& plasiyerKodlari() const { return m_plasiyerKodlari; }
+  // The sound of the pending-order and payment alerts (sales support only; empty otherwise).
+  const QByteArray& sesWav() const { return m_sesWav; }
+
+  int fBannerLeftCount = 0, fBannerRightCount = 0, fFooterCount = 0;
+
+  // ---- timers (handlers filled by their features) ----
+  QTimer tmrTakipListesi, tmrReklam, tmrReklam2, TimerVersiyonKontrol, tmrYuruyenYazi, tmrBannerLeft,
+      tmrBannerRight, tmrFooter, tmrSiparisOnay, TimerPos;
+  void tmrTakipListesiTimer() {}       // filled by the follow-up list feature
+  void tmrReklamTimer() {}             // filled by the pop-up messages feature
+  void tmrReklam2Timer() {}            // filled by the pop-up messages feature
+  void TimerVersiyonKontrolTimer() {}  // filled by the update feature
+  void tmrYuruyenYaziTimer() {}        // filled by the marquee feature
+  void tmrBannerLeftTimer() {}         // filled by the banner feature
+  void tmrBannerRightTimer() {}        // filled by the banner feature
+  void tmrFooterTimer() {}             // filled by the banner feature
+  void tmrSiparisOnayTimer() {}        // filled by the order approval feature
+  void TimerPosTimer() {}              // filled by the card payment feature
+
+  // The running clock of the time the program was active, in seconds (read by the search log).
+  qint64 aktifSure() const;
+  bool programAktif() const { return m_programAktif; }
+
+  // ---- the login sequence, in order ----
+  void FormShow();
+  bool GirisPenceresiGoster();     // login window; false: the program ends
+  void SifreDegisikligiZorunlu();  // forced password change after the initial password
+  void LoginBildirimiGoster() {}   // filled by the notifications feature
+  void AyarlariYukle();            // program options, visibility, representative box
+  bool CariSecimiHazirla();        // a salesman chooses his customer; false: the program ends
+  bool ProgramAktifMi(int kullaniciTipi);  // false: switched off, the program ends
+  void EkranHazirla();
+  void PlasiyerListesiYukle();
+  void AramaSecicileriYukle() {}   // filled by the product search feature
+  void KolonAyarlariUygula() {}    // filled by the column settings feature
+  void SurumProfiliUygula() {}     // filled by the edition profiles feature
+  void UyariKontrol() {}           // filled by the overdue payment and cheque warnings
+  void DigerOdemeSistemleriKontrol() {}  // filled by the card payment feature
+  void WebCacheTemizle() {}        // filled by the web pages feature (no embedded browser before it)
+  void YetkiVeDurumMesajlari();    // a customer's permissions, lock messages
+  void SesYukle();
+  bool VersiyonKontrol();          // false: update failed, the program ends
+  bool GuncellemeSihirbazi() { return true; }  // filled by the update feature; true: still running
+  void SiparisBakiyeleriGoster() {}  // filled by the order balance feature
+  void StokHareketMenusu() {}      // filled by the stock movement feature
+  void BaslangicTamamla();         // modal hooks, the remaining timers
+
+  void TemsilciGoster();
+  void MusteriGoster();  // status bar panels 0-4 and the name bar for the loaded customer
+  void GorunurlukUygula(const Gorunurluk& g);
+  void TimerlariAyarla(const Gorunurluk& g);
+
+  // ---- application handlers ----
+  void ActivePrg();
+  void DeactivePrg();
+  void ModalBegin();
+  void ModalEnd();
+  void UygulamaHatasi(QObject* sender, const std::exception& error);
+  HataIsleyici& hataIsleyici() { return m_hata; }
+
+  // ---- close ----
+  // Whether the basket holds rows; replaced by the basket feature.
+  SepetDoluMuFn SepetDoluMu;
+  void ProgramClose();
+  void KontrolOzellikleriniSakla() {}  // filled by the column settings feature (remembered widths)
+
+  // ---- toolbar and actions ----
+  void btnAramaClick();
+  void btnSiparisClick();
+  void btnStokClick();
+  void btnKampanyaClick();
+  void btnTaccatClick();
+  void btnFinansClick();
+  void btnSanalPosClick();
+  void btnKatalogClick();
+  void btnIstekSikayetClick() {}  // filled by the request note feature
+  void btnPlasiyerClick();
+  void btnSatisDestekClick();
+  void btnIadeClick();
+  void actSepetExecute();
+  void btnHelpClick();
+  void btnRemoteDesktopClick();
+  void btnPasswordChangeClick();
+  void btnTakipDenetleClick() {}  // filled by the follow-up list feature
+  void RzToolButton1Click();
+  void btnVadeClick() {}          // filled by the due-date calculator
+  void cxImage2Click();
+  void actTemizleExecute() {}     // filled by the product search feature
+  void ackIskontoExecute() {}     // filled by the stock list feature
+  void actFooterExecute() {}      // filled by the banner feature
+  void ackHizliAramaExecute();
+  void ackResimExecute() {}       // filled by the product pictures feature
+  void ackCalculatorExecute() {}  // filled by the utilities' calculator
+  void ackSepetSecimExecute() {}  // filled by the basket feature
+  void ackTumSepetSecimExecute() {}     // filled by the basket feature
+  void ackMusteriSepetSecimExecute() {}  // filled by the basket feature
+  void ackCariSecimExecute();
+  void actMusteriBilgileriExecute() {}  // filled by the customer information window
+  void FormResize() {}            // filled by the banner feature (places the banner buttons)
+  // Scrolls the grid under the pointer by one step; true when the wheel was used.
+  bool FormMouseWheel(QWidget* altindaki, int delta);
+
+  // The page shown in the work area.
+  QWidget* aktifSayfa() const;
+  QString durumPaneli(int i) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Building and look (ListeMainArayuz.cpp).
+  void ArayuzKur();
+  void GorunumUygula();
+  void SimgeleriYukle();
+  void DurumCubuguKur();
+  void EylemleriBagla();
+  void SayfayaGec(QWidget* sayfa, QToolButton* dugme);
+  void DurumMesajiGoster();  // lock messages of the chosen customer
+  void ProgramiBitir();      // start-up ends without a question
+
+  std::unique_ptr<Ui::TfrmListeMain> ui;
+  std::unique_ptr<TProperties> m_props;
+  std::unique_ptr<TProgramUser> m_user;
+  TDataListeModul* m_data = nullptr;
+  TfrmPreloader* m_preloader = nullptr;
+  TFormArkaplan* m_arkaplan = nullptr;
+  HataIsleyici m_hata;
+  Gorunurluk m_gorunurluk;
+  QStringList m_plasiyerKodlari;
+  QByteArray m_sesWav;
+  QList<QLabel*> m_paneller;
+  QLabel* m_lblAktif = nullptr;
+  QTimer m_tmrAktif;
+  QElapsedTimer m_aktifSayac;
+  qint64 m_aktifToplamMs = 0;
+  bool m_programAktif = false;
+  bool m_ilkGosterim = true;
+  bool m_kapandi = false;
+};
