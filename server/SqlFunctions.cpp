@@ -181,11 +181,22 @@ bool likeCps(const Cps& pat, const Cps& txt, char32_t esc) {
   return p == pat.size();
 }
 
+// Compares code point by code point without building the folded texts: index builds call this
+// tens of millions of times. The order is that of compareCps on the folded, right-trimmed texts
+// (a trailing 0x20 byte is always a blank of its own in UTF-8, and only a blank folds to one).
 int collateTrci(void*, int n1, const void* s1, int n2, const void* s2) {
-  thread_local Cps a, b;
-  foldUtf8(static_cast<const unsigned char*>(s1), n1, a, false, true);
-  foldUtf8(static_cast<const unsigned char*>(s2), n2, b, false, true);
-  return compareCps(a, b);
+  const unsigned char* p = static_cast<const unsigned char*>(s1);
+  const unsigned char* q = static_cast<const unsigned char*>(s2);
+  const unsigned char* e1 = p + n1;
+  const unsigned char* e2 = q + n2;
+  while (e1 > p && e1[-1] == ' ') --e1;
+  while (e2 > q && e2[-1] == ' ') --e2;
+  while (p < e1 && q < e2) {
+    const char32_t a = foldCp(*p < 0x80 ? *p++ : decode(p, e1));
+    const char32_t b = foldCp(*q < 0x80 ? *q++ : decode(q, e2));
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return p < e1 ? 1 : (q < e2 ? -1 : 0);
 }
 
 Cps argCps(sqlite3_value* v, bool plain, bool trim) {
