@@ -771,16 +771,18 @@ class Generator {
     const quint32 ground = kGrounds[brandIndex % std::size(kGrounds)];
     const quint32 ink = kInks[brandIndex % std::size(kInks)];
     const int variant = int(m_rng.next() % 64);
+    // Upper-case extensions: the viewer upper-cases them under Turkish rules, where "gif" or
+    // "tif" would become "GİF", "TİF".
     const QByteArray png = pictures::png(96, 72, type.shape, ground, ink, variant);
-    m_picture.text(1, code).text(2, code + "_1.png").blob(3, png).run();
+    m_picture.text(1, code).text(2, code + "_1.PNG").blob(3, png).run();
     if (count >= 2) {
       const QByteArray bmp = pictures::bmp(48, 36, type.shape, ground, ink, variant + 7);
-      m_picture.text(1, code).text(2, code + "_2.bmp").blob(3, bmp).run();
+      m_picture.text(1, code).text(2, code + "_2.BMP").blob(3, bmp).run();
     }
     if (count >= 3) {
       // A format the viewer does not read: its page stays empty.
       static const QByteArray tif("II*\0\x08\0\0\0\0\0", 10);
-      m_picture.text(1, code).text(2, code + "_3.tif").blob(3, tif).run();
+      m_picture.text(1, code).text(2, code + "_3.TIF").blob(3, tif).run();
     }
   }
 
