@@ -1,0 +1,162 @@
+// The data module around the login: the session and its logout, the salesman's restriction,
+// a customer's permissions, the connection check, and the presence channel against a peer on
+// 127.0.0.1.
+#include "tests/login/GirisFixture.h"
+
+#include "ui/common/Utilities.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <functional>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr db::Statement kOturum{"test.Oturum", "select PROGRAM_NAME, AKTIF from tb_oturum where BAGLANTIID=:id"};
+constexpr db::Statement kYetkiSil{"test.YetkiSil", "delete from TB_CARIYETKI where CARI_KOD=:kod"};
+constexpr db::Statement kYetkiYaz{
+    "test.YetkiYaz",
+    "insert into TB_CARIYETKI (CARI_KOD, TERMINALNO, SIPARIS_GECME, ARAMA_YAPSIN, MIKTAR_GOSTERME, POS_KULLANIM)"
+    " values (:kod, 0, 0, 1, 1, 0)"};
+
+class DataListeModulTest : public GirisTestBase {};
+
+// The session the login opened carries the application name code.tN.vX and ends at the logout.
+TEST_F(DataListeModulTest, OturumLogoutIleBiter) {
+  user->TerninalNo = 1;
+  ASSERT_EQ(data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
+  const QVariantMap id{{"id", data->fBaglantiID}};
+  EXPECT_EQ(deger(kOturum, id, QStringLiteral("PROGRAM_NAME")).toString(),
+            QStringLiteral("120.01.0001.t1.v") + ProgramVersiyonu());
+  EXPECT_EQ(deger(kOturum, id, QStringLiteral("AKTIF")).toInt(), 1);
+  data->Logout();
+  EXPECT_EQ(deger(kOturum, id, QStringLiteral("AKTIF")).toInt(), 0);
+}
+
+// Every login test of a salesman starts his restriction list afresh.
+TEST_F(DataListeModulTest, PlasiyerKisitiBirikmez) {
+  for (const char* sifre : {"yanlis", "1234", "1234"})
+    data->KullaniciGirisTest(QStringLiteral("PLS01"), QString::fromLatin1(sifre), 0, false);
+  EXPECT_EQ(user->PlasiyerCariKisit, QStringList{QStringLiteral("AND PLASIYER_KODU = 'PLS01'")});
+}
+
+// Permissions: no row leaves everything allowed; a row is applied as the server says.
+TEST_F(DataListeModulTest, YetkiYukle) {
+  const QString kod = QStringLiteral("120.01.0001");
+  ASSERT_EQ(data->KullaniciGirisTest(kod, QStringLiteral("1234"), 1, false), 0);
+  calistir(kYetkiSil, {{"kod", kod}});
+  user->SiparisGecebilme = user->Aramayapsin = false;
+  auto y = data->YetkiYukle(kod, 1);
+  EXPECT_FALSE(y.found);
+  EXPECT_TRUE(user->SiparisGecebilme && user->Aramayapsin && y.POS_KULLANIM && y.MUADIL_GOSTER);
+  EXPECT_FALSE(y.MIKTAR_GOSTERME);
+
+  calistir(kYetkiYaz, {{"kod", kod}});
+  y = data->YetkiYukle(kod, 1);
+  EXPECT_TRUE(y.found);
+  EXPECT_FALSE(user->SiparisGecebilme);
+  EXPECT_TRUE(user->Aramayapsin);
+  EXPECT_FALSE(y.POS_KULLANIM);
+  EXPECT_TRUE(y.MIKTAR_GOSTERME);
+}
+
+// A connection that cannot be reopened ends the program: the user is told, the login flag is
+// cleared and the main window is asked to close.
+TEST_F(DataListeModulTest, BaglantiKontrolKopukBaglanti) {
+  ASSERT_EQ(data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
+  App().GirisBasarili = true;
+  EXPECT_TRUE(data->BaglantiKontrol());
+  EXPECT_TRUE(prompter->messages().isEmpty());
+
+  db::DataSource yok = database.source();
+  yok.file = ayarlar.filePath(QStringLiteral("yok.sqlite"));
+  data->setBaglantiAcici([&](db::Connection& c, const db::DataSource&) { c.open(yok); });
+  ASSERT_EQ(data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 1);
+  QSignalSpy son(data.get(), &TDataListeModul::programSonlanmali);
+  App().GirisBasarili = true;
+  EXPECT_FALSE(data->BaglantiKontrol());
+  EXPECT_EQ(prompter->messages(), QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
+  EXPECT_EQ(prompter->messageKinds(), QList<int>{1});
+  EXPECT_FALSE(App().GirisBasarili);
+  EXPECT_EQ(son.count(), 1);
+}
+
+class VarlikKanaliTest : public GirisTestBase {
+ protected:
+  void SetUp() override {
+    GirisTestBase::SetUp();
+    ASSERT_TRUE(peer.listen(QHostAddress::LocalHost, 0));
+    sunucu(QStringLiteral("127.0.0.1"), 2500);
+    props->ZEMTAHost = false;
+    data->setVarlikPortu(peer.serverPort());
+    user->CariKodu = QStringLiteral("120.01.0001");
+    user->TerninalNo = 3;
+  }
+  // The next line the peer receives on `s`; empty when none came within the bound.
+  static QByteArray satir(QTcpSocket* s) {
+    if (!s || !QTest::qWaitFor([s] { return s->canReadLine(); }, kSinir)) return {};
+    return s->readLine();
+  }
+  static bool bekle(const std::function<bool()>& kosul) { return QTest::qWaitFor(kosul, kSinir); }
+  static constexpr int kSinir = 10000;  // bound of every wait: a failure, never a measurement
+  QTcpServer peer;
+};
+
+TEST_F(VarlikKanaliTest, SatirVePNG) {
+  data->AppUserKontrol();
+  ASSERT_TRUE(bekle([&] { return peer.hasPendingConnections(); }));
+  QTcpSocket* s = peer.nextPendingConnection();
+  EXPECT_EQ(satir(s), "120.01.0001.t3.v" + ProgramVersiyonu().toLatin1() + "\r\n");
+  data->tmrKontrolTimer();
+  EXPECT_EQ(satir(s), QByteArray("PNG\r\n"));
+
+  // The peer goes away: the next tick finds the channel closed and announces the user again.
+  s->abort();
+  ASSERT_TRUE(bekle([&] { return data->TCPClient.state() == QAbstractSocket::UnconnectedState; }));
+  data->tmrKontrolTimer();
+  ASSERT_TRUE(bekle([&] { return peer.hasPendingConnections(); }));
+  EXPECT_EQ(satir(peer.nextPendingConnection()).left(12), QByteArray("120.01.0001."));
+}
+
+// A salesman announces his own code.
+TEST_F(VarlikKanaliTest, PlasiyerKendiKodu) {
+  user->Plasiyermi = QStringLiteral("E");
+  user->PlasiyerKodu = QStringLiteral("PLS01");
+  user->TerninalNo = 1;
+  EXPECT_EQ(data->varlikSatiri(), QStringLiteral("PLS01.t1.v") + ProgramVersiyonu());
+}
+
+// A peer that takes the connection but never reads nor answers holds nothing up: the keep-alive
+// returns at once and the line waits in the peer's queue.
+TEST_F(VarlikKanaliTest, CevapVermeyenEsBeklemez) {
+  data->AppUserKontrol();
+  for (int i = 0; i < 3; ++i) data->tmrKontrolTimer();
+  ASSERT_TRUE(bekle([&] { return data->TCPClient.state() == QAbstractSocket::ConnectedState; }));
+  data->tmrKontrolTimer();
+  EXPECT_EQ(data->TCPClient.state(), QAbstractSocket::ConnectedState);
+}
+
+// Nobody listens on the port: the channel stays closed, no error reaches the user, and the
+// keep-alive simply tries again.
+TEST_F(VarlikKanaliTest, KapaliPortSessizce) {
+  peer.close();
+  data->AppUserKontrol();
+  ASSERT_TRUE(bekle([&] { return data->TCPClient.state() == QAbstractSocket::UnconnectedState; }));
+  data->tmrKontrolTimer();
+  ASSERT_TRUE(bekle([&] { return data->TCPClient.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_TRUE(prompter->messages().isEmpty());
+}
+
+// With the presence service switched off (ZEMTAHost) nothing is opened at all.
+TEST_F(VarlikKanaliTest, ZemtaHostIkenKanalYok) {
+  props->ZEMTAHost = true;
+  data->AppUserKontrol();
+  data->tmrKontrolTimer();
+  EXPECT_EQ(data->TCPClient.state(), QAbstractSocket::UnconnectedState);
+  EXPECT_FALSE(peer.hasPendingConnections());
+}
+
+}  // namespace
