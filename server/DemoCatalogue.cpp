@@ -773,10 +773,10 @@ class Generator {
     const int variant = int(m_rng.next() % 64);
     // Upper-case extensions: the viewer upper-cases them under Turkish rules, where "gif" or
     // "tif" would become "GİF", "TİF".
-    const QByteArray png = pictures::png(96, 72, type.shape, ground, ink, variant);
+    const QByteArray png = pictures::png(160, 120, type.shape, ground, ink, variant);
     m_picture.text(1, code).text(2, code + "_1.PNG").blob(3, png).run();
     if (count >= 2) {
-      const QByteArray bmp = pictures::bmp(48, 36, type.shape, ground, ink, variant + 7);
+      const QByteArray bmp = pictures::bmp(64, 48, type.shape, ground, ink, variant + 7);
       m_picture.text(1, code).text(2, code + "_2.BMP").blob(3, bmp).run();
     }
     if (count >= 3) {
