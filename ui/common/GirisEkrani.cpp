@@ -177,7 +177,7 @@ bool TfrmGirisEkrani::GirisYap() {
       IniYaz(kIni, kGiris, QStringLiteral("bayi_kodu"), kod);
       IniYaz(kIni, kGiris, QStringLiteral("Terminal"), QString::number(App().user->TerninalNo));
       App().GirisBasarili = true;
-      if (fGirisSekli == 1) MusteriYukle(kod);
+      if (fGirisSekli == 1) MusteriYukle(m_data.dbSirket, *App().user, kod);
       if (sifre == QLatin1String(standin::demo::kInitialPassword)) App().SifreDegistirilmeli = true;
       return true;
     case TDataListeModul::grBaglantiYok:
