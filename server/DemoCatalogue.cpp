@@ -466,7 +466,7 @@ std::vector<std::string> split(const char* s) {
 class Generator {
  public:
   Generator(sqlite3* db, const DemoOptions& o, Rng& rng)
-      : m_db(db), m_rng(rng), m_total(o.products), m_today(QDate::currentDate()),
+      : m_rng(rng), m_total(o.products), m_today(QDate::currentDate()),
         m_product(db,
                   "INSERT INTO TB_STOKSABIT (STOK_KODU, STOK_ADI, URETICI_KODU, MARKA, ANA_GRUP, ALT_GRUP1,"
                   " ALT_GRUP2, ARAC_MARKA, ARAC_MODEL, ACIKLAMA, ACIKLAMA1, ACIKLAMA2, OLCU_BR1, BR1_PAYDA,"
@@ -786,7 +786,6 @@ class Generator {
     }
   }
 
-  sqlite3* m_db;
   Rng& m_rng;
   const int m_total;
   const QDate m_today;

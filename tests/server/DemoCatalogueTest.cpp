@@ -187,7 +187,9 @@ TEST_F(StandinTest, PicturesAreReadableImages) {
     const QString kind = q.str("UZANTI");
     kinds << kind;
     const QImage image = QImage::fromData(q.value("BILGI").toByteArray(), kind.toLatin1().constData());
-    if (kind != QLatin1String("TIF")) EXPECT_FALSE(image.isNull()) << kind.toStdString();
+    if (kind != QLatin1String("TIF")) {  // a format the viewer does not read, on purpose
+      EXPECT_FALSE(image.isNull()) << kind.toStdString();
+    }
   }
   EXPECT_EQ(kinds, (QStringList{"PNG", "BMP", "TIF"}));
 }
