@@ -1,11 +1,16 @@
 #include "tests/common/grid/GridSample.h"
 
+#include "ui/common/grid/GridDelegates.h"
+
 #include <QApplication>
+#include <QBuffer>
+#include <QListView>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,11 +68,42 @@ TEST(Grid, CopyPutsTheFocusedCellOnTheClipboard) {
       {1, "DURUM", "5YOK"},     // a picture without text: its code
   };
   auto g = gridtest::makeGrid(gridtest::rows(3));
+  g->show();
+  g->view()->setFocus();
   for (const Case& c : cases) {
     g->setCurrentCell(c.row, c.field);
-    g->copyCurrentCell();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(g->view(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), c.copied) << c.field.toStdString();
   }
+}
+
+TEST(Grid, PaintsIconsAndPicturesAndTurnsToCardsOnTheSameRows) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  auto rs = std::make_shared<db::MemoryRowSet>(gridtest::fields());
+  for (int i = 0; i < 3; ++i)
+    rs->addRow({QStringLiteral("S%1").arg(i), "Ürün", "5YOK", 1, 1.0, 1.0, 0, QDate(2024, 1, 1), "E", {}, 0, png, 0});
+  auto g = gridtest::makeGrid(rs);
+  g->show();
+
+  const QTableView* table = g->view();
+  const QRect state = table->visualRect(g->model()->index(0, g->columnIndex("DURUM")));
+  EXPECT_EQ(table->viewport()->grab().toImage().pixelColor(state.center()), QColor(Qt::red));  // centred: no text
+
+  g->setCardLayout("IMG", "STOK_KODU", QSize(120, 140));
+  g->setCurrentCell(2, "STOK_ADI");
+  g->setCardView(true);
+  EXPECT_TRUE(g->isCardView());
+  EXPECT_EQ(g->currentRow(), 2);
+  QApplication::processEvents();
+  const QRect card = g->cardView()->visualRect(g->model()->index(0, g->columnIndex("IMG")));
+  const QPoint pictureMiddle(card.center().x(), card.top() + (card.height() - g->fontMetrics().height()) / 2);
+  EXPECT_EQ(g->cardView()->viewport()->grab().toImage().pixelColor(pictureMiddle), QColor(Qt::blue));
 }
 
 }  // namespace

@@ -348,6 +348,11 @@ void Grid::showColumnChooser(const QPoint& pos) {
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == m_view || watched == m_cards) && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    // The view would copy only the shown text, which is empty for a picture cell.
+    if (key->matches(QKeySequence::Copy)) {
+      copyCurrentCell();
+      return true;
+    }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       if (currentRow() >= 0) emit enterPressed(currentRow());
       return true;
