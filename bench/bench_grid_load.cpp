@@ -66,7 +66,8 @@ struct Memory {
       if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
       std::fclose(f);
     }
-    return {qint64(resident) * sysconf(_SC_PAGESIZE), qint64(mallinfo2().uordblks)};
+    const struct mallinfo2 m = mallinfo2();  // small blocks in the arenas + large ones mapped apart
+    return {qint64(resident) * sysconf(_SC_PAGESIZE), qint64(m.uordblks + m.hblkhd)};
   }
   Memory operator-(const Memory& o) const { return {rss - o.rss, heap - o.heap}; }
 };
