@@ -86,6 +86,16 @@ QString CariSec(QWidget* parent, db::Connection& conn, const CariSecimKisiti& ki
                         grid->item(r, 1)->text().contains(t, Qt::CaseInsensitive);
       grid->setRowHidden(r, !uyar);
     }
+    // The chosen row is always one the user can see.
+    const auto secili = grid->selectionModel()->selectedRows();
+    if (secili.isEmpty() || grid->isRowHidden(secili.first().row())) {
+      grid->clearSelection();
+      for (int r = 0; r < grid->rowCount(); ++r)
+        if (!grid->isRowHidden(r)) {
+          grid->selectRow(r);
+          break;
+        }
+    }
   });
 
   if (execModal(dlg) != QDialog::Accepted) return {};

@@ -1,22 +1,28 @@
 #include "app/FormArkaplan.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QEvent>
+#include <QPainter>
 
-TFormArkaplan::TFormArkaplan(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+TFormArkaplan::TFormArkaplan(QWidget* ust) : QWidget(ust) {
   setObjectName(QStringLiteral("FormArkaplan"));
-  setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  setPalette(pal);
-  setWindowOpacity(100.0 / 255.0);
+  setAttribute(Qt::WA_NoSystemBackground);
+  hide();
+  if (ust) ust->installEventFilter(this);
 }
 
-void TFormArkaplan::goster(QWidget* ust) {
-  QScreen* screen = ust && ust->screen() ? ust->screen() : QGuiApplication::primaryScreen();
-  setGeometry(screen->geometry());
+void TFormArkaplan::goster() {
+  if (parentWidget()) setGeometry(parentWidget()->rect());
+  raise();
   show();
+}
+
+void TFormArkaplan::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(0, 0, 0, kAlfa));
+}
+
+bool TFormArkaplan::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) setGeometry(parentWidget()->rect());
+  return QWidget::eventFilter(watched, event);
 }

@@ -253,7 +253,7 @@ qint64 TfrmListeMain::aktifSure() const {
 }
 
 void TfrmListeMain::ModalBegin() {
-  if (m_arkaplan && m_props && m_props->EkrarKarartma) m_arkaplan->goster(this);
+  if (m_arkaplan && m_props && m_props->EkrarKarartma) m_arkaplan->goster();
 }
 
 void TfrmListeMain::ModalEnd() {

@@ -96,12 +96,11 @@ void TfrmListeMain::ArayuzKur() {
   connect(ui->btnTakipDenetle, &QToolButton::clicked, this, &TfrmListeMain::btnTakipDenetleClick);
   connect(ui->RzToolButton1, &QToolButton::clicked, this, &TfrmListeMain::RzToolButton1Click);
   connect(ui->btnVade, &QToolButton::clicked, this, &TfrmListeMain::btnVadeClick);
+  // These two buttons show their actions, which take the buttons' pictures.
+  ui->ackCariSecim->setIcon(ui->btnCariRehber->icon());
+  ui->actMusteriBilgileri->setIcon(ui->btnMusteriBilgi->icon());
   ui->btnCariRehber->setDefaultAction(ui->ackCariSecim);
-  ui->btnCariRehber->setToolButtonStyle(Qt::ToolButtonIconOnly);
   ui->btnMusteriBilgi->setDefaultAction(ui->actMusteriBilgileri);
-  ui->btnMusteriBilgi->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  ui->ackCariSecim->setIcon(ui->btnCariRehber->icon().isNull() ? style()->standardIcon(QStyle::SP_DirLinkIcon)
-                                                               : ui->btnCariRehber->icon());
   ui->ackCariSecim->setToolTip(QStringLiteral("Cari Rehber"));
   ui->actMusteriBilgileri->setToolTip(QStringLiteral("Müşteri Bilgileri"));
   ui->cxImage2->installEventFilter(this);
@@ -113,7 +112,8 @@ void TfrmListeMain::ArayuzKur() {
   for (QWidget* w : {static_cast<QWidget*>(ui->btnKampanya), static_cast<QWidget*>(ui->btnSanalPos),
                      static_cast<QWidget*>(ui->btnPlasiyer), static_cast<QWidget*>(ui->btnSatisDestek),
                      static_cast<QWidget*>(ui->btnIade), static_cast<QWidget*>(ui->grpTemsilci),
-                     static_cast<QWidget*>(ui->pnlYuruyenYazi), static_cast<QWidget*>(ui->pnlFooter)})
+                     static_cast<QWidget*>(ui->pnlCariIsim), static_cast<QWidget*>(ui->pnlYuruyenYazi),
+                     static_cast<QWidget*>(ui->pnlFooter)})
     w->hide();
   ui->ackCariSecim->setEnabled(false);
   ui->actMusteriBilgileri->setEnabled(false);
@@ -157,6 +157,9 @@ void TfrmListeMain::SimgeleriYukle() {
   for (const Simge& s : kSimgeler)
     if (auto* b = findChild<QToolButton*>(QLatin1String(s.dugme)))
       b->setIcon(QIcon::fromTheme(QLatin1String(s.tema), style()->standardIcon(s.yedek)));
+  // The representative's picture opens a message to his mobile number.
+  ui->cxImage2->setPixmap(
+      QIcon::fromTheme(QStringLiteral("call-start"), style()->standardIcon(QStyle::SP_CommandLink)).pixmap(32, 32));
 }
 
 void TfrmListeMain::EylemleriBagla() {

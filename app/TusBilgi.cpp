@@ -4,11 +4,14 @@
 
 namespace {
 
-// Each entry: key, tabs, text; an empty line between entries.
+// Each entry: key, tabs, text; an empty line between entries. Short keys take two tabs so that
+// every text starts at the same tab stop.
 QString liste(std::initializer_list<std::pair<const char*, const char*>> satirlar) {
   QStringList out;
-  for (const auto& [tus, metin] : satirlar)
-    out << QString::fromUtf8(tus) + QStringLiteral("\t\t") + QString::fromUtf8(metin);
+  for (const auto& [tus, metin] : satirlar) {
+    const QString t = QString::fromUtf8(tus);
+    out << t + (t.size() <= 5 ? QStringLiteral("\t\t") : QStringLiteral("\t")) + QString::fromUtf8(metin);
+  }
   return out.join(QStringLiteral("\n\n"));
 }
 
@@ -40,7 +43,10 @@ TfrmTusBilgi::TfrmTusBilgi(bool plasiyer, QWidget* parent)
   setObjectName(QStringLiteral("frmTusBilgi"));
   ui->memGenel->setPlainText(GenelKisayollar());
   ui->memPlasiyer->setPlainText(PlasiyerKisayollari());
-  for (auto* m : {ui->memGenel, ui->memPlasiyer}) m->setTabStopDistance(40);
+  for (auto* m : {ui->memGenel, ui->memPlasiyer}) {
+    m->setTabStopDistance(50);
+    m->setMinimumHeight(330);
+  }
 }
 
 TfrmTusBilgi::~TfrmTusBilgi() = default;

@@ -1,6 +1,7 @@
 // The close of the main window: its questions, the logout and the start-up checks it shares the
 // window with.
 #include "app/BaslangicSorgulari.h"
+#include "app/FormArkaplan.h"
 #include "app/KapanisKurallari.h"
 #include "app/ListeMain.h"
 #include "core/AppContext.h"
@@ -12,16 +13,18 @@
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
 
+#include <QDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
 // The main window on a fresh stand-in database.
 class ListeMainTest : public testsupport::StandinTest {};
 
-const db::Statement kSepetTablosu{"test.sepetTablosu", "CREATE TABLE IF NOT EXISTS tb_sepet (CARI_KODU TEXT)"};
+const db::Statement kSepetTablosu{"test.sepetTablosu", "CREATE TABLE IF NOT EXISTS tb_sepet (CARI_KODU TEXT, STOK_KODU TEXT)"};
 const db::Statement kSepetSil{"test.sepetSil", "DROP TABLE IF EXISTS tb_sepet"};
-const db::Statement kSepeteEkle{"test.sepeteEkle", "INSERT INTO tb_sepet (CARI_KODU) VALUES (:KOD)"};
+const db::Statement kSepeteEkle{"test.sepeteEkle", "INSERT INTO tb_sepet (CARI_KODU, STOK_KODU) VALUES (:KOD, 'TEST-1')"};
 const db::Statement kOturum{"test.oturum", "SELECT AKTIF FROM tb_oturum WHERE BAGLANTIID = :ID"};
 const db::Statement kPasif{"test.pasif",
                            "UPDATE tb_ayarlar SET PROGRAMMUSTERI_ISPASSIVE = :M, PROGRAMPLASIYER_ISPASSIVE = :P,"
@@ -118,6 +121,28 @@ TEST_F(ListeMainTest, LoadedCustomerFillsTheStatusBar) {
   EXPECT_FALSE(App().user->Cariisim.isEmpty());
   EXPECT_EQ(frm.durumPaneli(2), "Terminal No: 3");
   EXPECT_EQ(frm.durumPaneli(4), "Tel: " + App().user->CariTel);
+}
+
+TEST_F(ListeMainTest, ModalDialogsDarkenTheWindowBehindThemWhileTheOptionIsSet) {
+  for (const bool karartma : {true, false}) {
+    QTemporaryDir klasor;
+    TfrmListeMain frm(nullptr, klasor.path());
+    TFormArkaplan arkaplan(&frm);
+    frm.setYardimcilar(nullptr, nullptr, &arkaplan);
+    App().props->EkrarKarartma = karartma;
+    frm.BaslangicTamamla();  // start-up ends: the modal hooks are in place
+    bool karanlik = false;
+    QDialog dlg(&frm);
+    QTimer::singleShot(0, &dlg, [&] {
+      karanlik = arkaplan.isVisible();
+      dlg.accept();
+    });
+    frm.show();
+    execModal(dlg);
+    EXPECT_EQ(karanlik, karartma);
+    EXPECT_FALSE(arkaplan.isVisible()) << "the backdrop goes with the dialog";
+    frm.ProgramClose();
+  }
 }
 
 TEST_F(ListeMainTest, ProgramSwitchedOffPerUserKind) {
