@@ -30,6 +30,7 @@ TfrmListeMain::TfrmListeMain(QWidget* parent, const QString& programKlasoru)
 
   m_props = std::make_unique<TProperties>(programKlasoru);
   App().props = m_props.get();
+  m_kontrolOzellikleri = std::make_unique<TPropertyStore>(m_props->FCompanyBr);
   GorunumUygula();
 
   m_hata.preloaderKapat = [this] {
@@ -285,6 +286,10 @@ void TfrmListeMain::closeEvent(QCloseEvent* event) {
   }
   ProgramClose();
   event->accept();
+}
+
+void TfrmListeMain::KontrolOzellikleriniSakla() {
+  if (m_kontrolOzellikleri) m_kontrolOzellikleri->save();
 }
 
 void TfrmListeMain::ProgramClose() {

@@ -5,6 +5,7 @@
 #include "app/GorunurlukKurallari.h"
 #include "app/HataIsleyici.h"
 #include "app/KapanisKurallari.h"
+#include "core/PropertyStore.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -104,7 +105,9 @@ class TfrmListeMain : public QMainWindow {
   // Whether the basket holds rows; replaced by the basket feature.
   SepetDoluMuFn SepetDoluMu;
   void ProgramClose();
-  void KontrolOzellikleriniSakla() {}  // filled by the column settings feature (remembered widths)
+  // The remembered control properties: pages register their controls here when they are built.
+  TPropertyStore& kontrolOzellikleri() { return *m_kontrolOzellikleri; }
+  void KontrolOzellikleriniSakla();
 
   // ---- toolbar and actions ----
   void btnAramaClick();
@@ -165,6 +168,7 @@ class TfrmListeMain : public QMainWindow {
 
   std::unique_ptr<Ui::TfrmListeMain> ui;
   std::unique_ptr<TProperties> m_props;
+  std::unique_ptr<TPropertyStore> m_kontrolOzellikleri;
   std::unique_ptr<TProgramUser> m_user;
   TDataListeModul* m_data = nullptr;
   TfrmPreloader* m_preloader = nullptr;

@@ -1,0 +1,27 @@
+#include "core/PropertyStore.h"
+
+#include <QObject>
+#include <QVariant>
+
+TPropertyStore::TPropertyStore(const QString& company, const QString& file)
+    : m_settings(file.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("Kavlena"), company)
+                                : std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
+
+void TPropertyStore::add(QObject* object, const char* property) {
+  if (!object || object->objectName().isEmpty()) return;
+  const Entry e{object, object->objectName() + QLatin1Char('/') + QString::fromLatin1(property), property};
+  m_entries.append(e);
+  if (!m_settings->contains(e.key)) return;
+  QVariant v = m_settings->value(e.key);
+  const QVariant current = object->property(property);
+  // INI files give every value back as text: convert to the property's own type.
+  if (current.isValid() && v.metaType() != current.metaType() && v.canConvert(current.metaType()))
+    v.convert(current.metaType());
+  object->setProperty(property, v);
+}
+
+void TPropertyStore::save() {
+  for (const Entry& e : m_entries)
+    if (e.object) m_settings->setValue(e.key, e.object->property(e.property.constData()));
+  m_settings->sync();
+}
