@@ -11,12 +11,20 @@
 #include "core/Properties.h"
 #include "ui/common/Prompter.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 
 int main(int argc, char** argv) {
   KavlenaApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Kavlena"));
   app.setOrganizationName(QStringLiteral("Kavlena"));
+  // Qt's own texts (standard buttons, dialogs, context menus) in Turkish.
+  QTranslator qtMetinleri;
+  if (qtMetinleri.load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtMetinleri);
 
   CheckPrevious tekKopya;
   try {
