@@ -11,6 +11,17 @@ CariBildirim& CariBildirim::instance() {
   return bildirim;
 }
 
+void CariBildirim::CalismaAlaniniYenile() {
+  const CalismaAlani& c = calismaAlani;
+  if (c.sepetAktif && c.sepetAktif()) {
+    if (c.sepetAc) c.sepetAc();
+  } else if (c.aramaKriteriVar && c.aramaKriteriVar()) {
+    if (c.aramaYap) c.aramaYap();
+  } else if (c.aramaTemizle) {
+    c.aramaTemizle();
+  }
+}
+
 void MusteriYukle(db::Connection& connection, TProgramUser& user, const QString& kod) {
   db::Query q(connection, sql::core::MusteriYukle);
   q.bind(QStringLiteral("cari_kod"), kod);
@@ -26,7 +37,9 @@ void MusteriYukle(db::Connection& connection, TProgramUser& user, const QString&
   user.AyniCari = var ? q.str(QStringLiteral("AYNICARI")) : QString();
   user.KargoLimitAktif = var && q.boolean(QStringLiteral("IS_KARGOLIMIT"));
   user.KosulKodu = var ? q.str(QStringLiteral("kosul_kodu")) : QString();
-  emit CariBildirim::instance().musteriYuklendi();
+  CariBildirim& bildirim = CariBildirim::instance();
+  emit bildirim.musteriYuklendi();
+  bildirim.CalismaAlaniniYenile();
 }
 
 void MusteriYukle(const QString& kod) { MusteriYukle(App().data->dbSirket, *App().user, kod); }

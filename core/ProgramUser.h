@@ -31,7 +31,16 @@ class TProgramUser {
   QString TicarisetUser, TicarisetPassword;
 
   bool isSalesman() const { return Plasiyermi == QLatin1String("E"); }
-  // The salesman's restriction as one text to append to a customer list's conditions. Lines are
-  // joined with a blank so two lines can never run together.
-  QString kisitText() const { return PlasiyerCariKisit.isEmpty() ? QString() : QLatin1Char(' ') + PlasiyerCariKisit.join(QLatin1Char(' ')); }
+  // Who writes a row in the user's name (basket lines, requests): the customer's code for a
+  // customer, the salesman's code for a salesman.
+  QString kayitId() const { return isSalesman() ? PlasiyerKodu : CariKodu; }
+  // The salesman's restriction as one text to append to a customer list's conditions, as the
+  // server wrote its lines (they are not user input). Each line is preceded by a blank so that
+  // two lines can never run together; empty lines are left out.
+  QString kisitText() const {
+    QString text;
+    for (const QString& line : PlasiyerCariKisit)
+      if (!line.trimmed().isEmpty()) text += QLatin1Char(' ') + line.trimmed();
+    return text;
+  }
 };

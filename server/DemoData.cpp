@@ -183,6 +183,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoSettings(db, QStringLiteral(KAVLENA_VERSION));
     createDemoAccounts(db, o, rng);
     createDemoCatalogue(db, o, rng);
+    createDemoUserData(db, o);
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     QSqlQuery(db).exec(QStringLiteral("ANALYZE"));

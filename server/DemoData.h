@@ -51,5 +51,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& options);
 void createDemoSettings(QSqlDatabase& db, const QString& version);
 void createDemoAccounts(QSqlDatabase& db, const DemoOptions& options, Rng& rng);
 void createDemoCatalogue(QSqlDatabase& db, const DemoOptions& options, Rng& rng);
+// Baskets, ERP customer orders and online sessions (after the accounts and the catalogue).
+void createDemoUserData(QSqlDatabase& db, const DemoOptions& options);
 
 }  // namespace standin

@@ -54,7 +54,10 @@ ProcRegistry& ProcRegistry::instance() {
   return r;
 }
 
-ProcRegistry::ProcRegistry() { registerLoginProcs(*this); }
+ProcRegistry::ProcRegistry() {
+  registerLoginProcs(*this);
+  registerUserProcs(*this);
+}
 
 void ProcRegistry::add(ProcDef def) {
   for (auto& p : def.params) p = p.toUpper().remove('@');
