@@ -1,6 +1,5 @@
 #pragma once
-// Statements of the program frame: start-up checks, the salesman lists, the close questions and
-// the interim customer chooser.
+// Statements of the program frame: start-up checks, the salesman lists, the close questions.
 #include "core/db/Statement.h"
 
 namespace sql::app {
@@ -27,16 +26,5 @@ inline constexpr db::Statement CokluCari{
 // Used by SepetDoluMu when the program closes: whether the current customer's basket holds rows.
 inline constexpr db::Statement SepetDolu{
     "app.SepetDolu", "SELECT TOP 1 CARI_KODU FROM tb_sepet WHERE CARI_KODU = :CARI_KODU"};
-
-// Used by CariSec: the customers a salesman may work for. The salesman's restriction lines (SQL
-// conditions that the server hands out at login) follow the text, then CariSecimSirasi.
-inline constexpr db::Statement CariSecimListesi{
-    "app.CariSecimListesi", "SELECT cari_kod, cari_isim, il, ilce FROM VW_CARI WHERE 1=1"};
-inline constexpr const char* CariSecimSirasi = " ORDER BY cari_kod";
-
-// Used by CariSec for a customer with linked accounts: the accounts of his group.
-inline constexpr db::Statement AyniCariListesi{
-    "app.AyniCariListesi",
-    "SELECT cari_kod, cari_isim, il, ilce FROM VW_CARI WHERE AYNICARI <> '' AND AYNICARI = :AYNIKOD ORDER BY cari_kod"};
 
 }  // namespace sql::app

@@ -1,7 +1,6 @@
 #include "app/ListeMain.h"
 
 #include "app/BaslangicSorgulari.h"
-#include "app/CariSec.h"
 #include "app/FormArkaplan.h"
 #include "app/KavlenaApplication.h"
 #include "app/Preloader.h"
@@ -10,7 +9,9 @@
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
+#include "ui/common/CariSecimi.h"
 #include "ui/common/GirisEkrani.h"
+#include "ui/common/Rehber.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Resources.h"
 #include "ui/common/UserPasswordChange.h"
@@ -71,6 +72,7 @@ void TfrmListeMain::setYardimcilar(TDataListeModul* data, TfrmPreloader* preload
   m_arkaplan = arkaplan;
   App().data = data;
   if (data) connect(data, &TDataListeModul::programSonlanmali, this, &QWidget::close, Qt::QueuedConnection);
+  if (data) MusteriSayfalariniKur();
 }
 
 void TfrmListeMain::showEvent(QShowEvent* event) {
@@ -149,7 +151,8 @@ void TfrmListeMain::AyarlariYukle() {
 
 bool TfrmListeMain::CariSecimiHazirla() {
   if (m_user->isSalesman()) {
-    const QString kod = CariSec(this, m_data->dbSirket, CariSecimKisiti{m_user->PlasiyerCariKisit, {}});
+    QString kod;
+    TRehber::RehberCreate(rbCari, true, kod, m_user->PlasiyerCariKisit);
     if (kod.isEmpty()) {
       ProgramiBitir();
       return false;
@@ -193,12 +196,7 @@ void TfrmListeMain::TemsilciGoster() {
   ui->grpTemsilci->show();
 }
 
-void TfrmListeMain::DurumMesajiGoster() {
-  if (m_user->Durumu == QLatin1String("B"))
-    MesajGoster(QStringLiteral("Müşteri Fatura işlemlerine kilitli"), mtDikkat);
-  else if (m_user->Durumu == QLatin1String("C"))
-    MesajGoster(QStringLiteral("Müşteri Tüm işlemlere Kilitli"), mtDikkat);
-}
+void TfrmListeMain::DurumMesajiGoster() { TCariSecimi::DurumMesajiGoster(*m_user); }
 
 void TfrmListeMain::YetkiVeDurumMesajlari() {
   if (!m_user->isSalesman()) {

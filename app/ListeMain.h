@@ -24,6 +24,8 @@ class TProgramUser;
 class TDataListeModul;
 class TfrmPreloader;
 class TFormArkaplan;
+class TCariPaneli;
+class TOnlineMusteriSayfasi;
 
 class TfrmListeMain : public QMainWindow {
   Q_OBJECT
@@ -140,10 +142,15 @@ class TfrmListeMain : public QMainWindow {
   void ackTumSepetSecimExecute() {}     // filled by the basket feature
   void ackMusteriSepetSecimExecute() {}  // filled by the basket feature
   void ackCariSecimExecute();
-  void actMusteriBilgileriExecute() {}  // filled by the customer information window
+  void actMusteriBilgileriExecute();
   void FormResize() {}            // filled by the banner feature (places the banner buttons)
   // Scrolls the grid under the pointer by one step; true when the wheel was used.
   bool FormMouseWheel(QWidget* altindaki, int delta);
+
+  // The salesman's customer panel of the basket page and the online-customer page (made when the
+  // data module arrives).
+  TCariPaneli* cariPaneli() const { return m_pnlCari; }
+  TOnlineMusteriSayfasi* onlineMusteriSayfasi() const { return m_onlineMusteri; }
 
   // The page shown in the work area.
   QWidget* aktifSayfa() const;
@@ -165,6 +172,8 @@ class TfrmListeMain : public QMainWindow {
   void SayfayaGec(QWidget* sayfa, QToolButton* dugme);
   void DurumMesajiGoster();  // lock messages of the chosen customer
   void ProgramiBitir();      // start-up ends without a question
+  void MusteriSayfalariniKur();  // customer panel and online customers on their pages
+  void CariPaneliYenile();       // the basket page was shown: a salesman's panel lists again
 
   std::unique_ptr<Ui::TfrmListeMain> ui;
   std::unique_ptr<TProperties> m_props;
@@ -173,6 +182,8 @@ class TfrmListeMain : public QMainWindow {
   TDataListeModul* m_data = nullptr;
   TfrmPreloader* m_preloader = nullptr;
   TFormArkaplan* m_arkaplan = nullptr;
+  TCariPaneli* m_pnlCari = nullptr;
+  TOnlineMusteriSayfasi* m_onlineMusteri = nullptr;
   HataIsleyici m_hata;
   Gorunurluk m_gorunurluk;
   QStringList m_plasiyerKodlari;

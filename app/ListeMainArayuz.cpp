@@ -3,13 +3,13 @@
 #include "app/ListeMain.h"
 
 #include "app/BaslangicSorgulari.h"
-#include "app/CariSec.h"
 #include "app/TusBilgi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
+#include "ui/common/CariPaneli.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/UserPasswordChange.h"
 #include "ui/common/Utilities.h"
@@ -240,6 +240,7 @@ void TfrmListeMain::GorunurlukUygula(const Gorunurluk& g) {
   ui->actMusteriBilgileri->setVisible(g.actMusteriBilgileri);
   ui->btnMusteriBilgi->setVisible(g.actMusteriBilgileri);
   ui->pnlCariIsim->setVisible(g.pnlCariIsim);
+  if (m_pnlCari) m_pnlCari->setVisible(g.pnlCari);
   ui->pnlYuruyenYazi->setVisible(g.pnlYuruyenYazi);
   ui->pnlFooter->setVisible(g.pnlFooter);
   ui->pgcFinans->setTabVisible(ui->pgcFinans->indexOf(ui->tabCariHareket), g.tabCariHareket);
@@ -292,7 +293,10 @@ void TfrmListeMain::SayfayaGec(QWidget* sayfa, QToolButton* dugme) {
 }
 
 void TfrmListeMain::btnAramaClick() { SayfayaGec(ui->tabArama, ui->btnArama); }
-void TfrmListeMain::actSepetExecute() { SayfayaGec(ui->tabSepet, ui->btnSepet); }
+void TfrmListeMain::actSepetExecute() {
+  SayfayaGec(ui->tabSepet, ui->btnSepet);
+  CariPaneliYenile();
+}
 void TfrmListeMain::btnSiparisClick() { SayfayaGec(ui->tabSiparis, ui->btnSiparis); }
 void TfrmListeMain::btnStokClick() { SayfayaGec(ui->tabStok, ui->btnStok); }
 void TfrmListeMain::btnKampanyaClick() { SayfayaGec(ui->tabKampanya, ui->btnKampanya); }
@@ -340,22 +344,6 @@ void TfrmListeMain::RzToolButton1Click() {
 void TfrmListeMain::cxImage2Click() {
   if (ui->lblTemsilciTel->text().isEmpty()) return;
   QDesktopServices::openUrl(QUrl(TemsilciMesajAdresi(ui->lblTemsilciTel->text())));
-}
-
-void TfrmListeMain::ackCariSecimExecute() {
-  if (!m_data || !m_user || !ui->ackCariSecim->isEnabled()) return;
-  actTemizleExecute();
-  if (!m_data->BaglantiKontrol()) return;
-  if (m_user->isSalesman()) {
-    const QString kod = CariSec(this, m_data->dbSirket, CariSecimKisiti{m_user->PlasiyerCariKisit, {}});
-    if (!kod.isEmpty()) MusteriYukle(kod);
-    // The account statement page clears itself on the customer change (its feature).
-    DurumMesajiGoster();
-    UyariKontrol();
-  } else if (m_props->CokluCari) {
-    const QString kod = CariSec(this, m_data->dbSirket, CariSecimKisiti{{}, m_user->AyniCari});
-    if (!kod.isEmpty()) MusteriYukle(kod);
-  }
 }
 
 // ---------------------------------------------------------------- wheel, resize, clicks

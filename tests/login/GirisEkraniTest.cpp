@@ -16,7 +16,9 @@ using namespace testsupport;
 
 namespace {
 
-constexpr db::Statement kOturumSayisi{"test.OturumSayisi", "select count(*) as ADET from tb_oturum"};
+// Sessions of the demo logins (the demo database has sessions of other customers online).
+constexpr db::Statement kOturumSayisi{"test.OturumSayisi",
+                                      "select count(*) as ADET from tb_oturum where KULLANICI_KODU in ('120.01.0001', 'PLS01')"};
 constexpr db::Statement kSifreYaz2{"test.SifreYaz2", "update tb_carisabit set sifre2=:sifre where cari_kod=:kod"};
 
 // A server that takes the connection and answers nothing at all.
