@@ -100,12 +100,17 @@ void createDemoUserData(QSqlDatabase& db, const DemoOptions& o) {
                               {10, 1, false}, {17, 1, false}};
   for (const Oturum& t : oturumlar) {
     if (t.musteri > musteri) continue;
-    const QString giris = zaman(0, rng.between(0, 180));
+    // Logged in between a few minutes and three hours before the database was made.
+    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime giris =
+        QDateTime(simdi.date(), QTime(simdi.time().hour(), simdi.time().minute())).addSecs(-60 * rng.between(5, 180));
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
     run(oturum,
         {kod(t.musteri) + QStringLiteral(".t%1.v").arg(t.terminal) + surum, kod(t.musteri), t.terminal,
          QStringLiteral("85.105.%1.%2").arg(rng.between(1, 254)).arg(rng.between(1, 254)),
-         QStringLiteral("192.168.1.%1").arg(rng.between(10, 200)), giris, giris,
-         t.aktif ? QVariant() : QVariant(zaman(0, 200)), t.aktif ? 1 : 0, rng.between(12, 480)},
+         QStringLiteral("192.168.1.%1").arg(rng.between(10, 200)), giris.toString(format), giris.toString(format),
+         t.aktif ? QVariant() : QVariant(giris.addSecs(60 * rng.between(3, 4)).toString(format)), t.aktif ? 1 : 0,
+         rng.between(12, 480)},
         "tb_oturum");
   }
 }

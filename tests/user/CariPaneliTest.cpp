@@ -32,6 +32,10 @@ class CariPaneliTest : public testsupport::StandinTest {
     while (q.next()) out << q.str("CARI_KOD");
     return out;
   }
+  void guncelle(const char* alan, const QString& kod, const QString& deger) {
+    const QByteArray sql = QByteArray("UPDATE tb_carisabit SET ") + alan + " = :D WHERE CARI_KOD = :K";
+    db::Query(conn, db::Statement{"test.Guncelle", sql.constData()}).bind("D", deger).bind("K", kod).exec();
+  }
   static QSet<QString> liste(TCariPaneli& p) {
     QSet<QString> out;
     for (int r = 0; r < p.grdCari()->rowCount(); ++r) out << p.grdCari()->model()->row(r).str("CARI_KOD");
@@ -51,7 +55,7 @@ TEST_F(CariPaneliTest, RestrictedListInItsModes) {
 
   panel.btnTumuClick();
   EXPECT_EQ(liste(panel), kendi);
-  EXPECT_EQ(panel.kayitBilgisi(), QStringLiteral("Kayıt 0 / %1").arg(kendi.size()));
+  EXPECT_EQ(panel.kayitBilgisi(), QStringLiteral("Kayıt 1 / %1").arg(kendi.size()));
 
   panel.btnSepetClick();
   const QSet<QString> sepetli =
@@ -68,9 +72,9 @@ TEST_F(CariPaneliTest, RestrictedListInItsModes) {
 
   // Names and codes are searched with Turkish letters in either case; a typed '_' or '%' is a
   // character, not a wildcard; nothing outside the restriction is found.
-  db::Query(conn, db::Statement{"test.Isim", "UPDATE tb_carisabit SET CARI_ISIM = 'ŞİRİNLER_OTO %50' WHERE CARI_KOD = '120.01.0005'"}).exec();
-  db::Query(conn, db::Statement{"test.Isim", "UPDATE tb_carisabit SET CARI_ISIM = 'ŞİRİNLER OTO 150' WHERE CARI_KOD = '120.01.0009'"}).exec();
-  db::Query(conn, db::Statement{"test.Isim", "UPDATE tb_carisabit SET CARI_ISIM = 'ŞİRİNLER_OTO %50 B' WHERE CARI_KOD = '120.01.0002'"}).exec();
+  guncelle("CARI_ISIM", "120.01.0005", QString::fromUtf8("ŞİRİNLER_OTO %50"));
+  guncelle("CARI_ISIM", "120.01.0009", QString::fromUtf8("ŞİRİNLER OTO 150"));
+  guncelle("CARI_ISIM", "120.01.0002", QString::fromUtf8("ŞİRİNLER_OTO %50 B"));  // another salesman's
   struct Arama {
     const char* yazi;
     QSet<QString> bekle;
@@ -99,7 +103,7 @@ TEST_F(CariPaneliTest, NothingWithoutTheOption) {
 }
 
 TEST_F(CariPaneliTest, DoubleClickLoadsTheCustomerAndShowsItsLock) {
-  db::Query(conn, db::Statement{"test.Kilit", "UPDATE tb_carisabit SET CARIDURUM = 'C' WHERE CARI_KOD = '120.01.0005'"}).exec();
+  guncelle("CARIDURUM", "120.01.0005", "C");
   TCariPaneli panel(conn, user, *props);
   panel.edtAra()->setText("120.01.0005");
   panel.btnAraClick();

@@ -16,7 +16,8 @@ class OnlineMusteriTest : public GirisTestBase {
   // Logs the customer in on a data module of its own (its own connection and session).
   std::unique_ptr<TDataListeModul> giris(const QString& kod) {
     auto d = std::make_unique<TDataListeModul>();
-    d->setBaglantiAcici([this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
+    d->setBaglantiAcici(
+        [this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
     d->setDisIpServisi(QString(""));
     user->TerninalNo = 1;
     EXPECT_EQ(d->KullaniciGirisTest(kod, QStringLiteral("1234"), 1, false), 0) << kod.toStdString();

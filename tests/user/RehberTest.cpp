@@ -9,6 +9,8 @@
 
 #include <QLineEdit>
 #include <QSet>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -58,7 +60,8 @@ TEST_F(RehberTest, EveryKindFindsWithTurkishLettersAndReturnsItsColumn) {
            " VALUES ('TST-ŞĞ-01', 'ŞANZIMAN YAĞ KEÇESİ ÖZEL', 'ÖZGÜLER ŞAFT', '01', '0101', 9901)");
   calistir("INSERT INTO tb_tamamlayici_urun (tamamlayici_id, aciklama) VALUES (9902, 'ÇİFT ŞANZIMAN KEÇE SETİ')");
   calistir("INSERT INTO TB_MARKA (MARKA, MARKA_KODU) VALUES ('ÖZGÜLER ŞAFT', 'OZG')");
-  calistir("INSERT INTO TBLSIPAMAS (FATIRS_NO, FTIRSIP, CARI_KODU, TARIH) VALUES ('S-TST-0001', '6', 'TST.0001', '2026-01-05')");
+  calistir("INSERT INTO TBLSIPAMAS (FATIRS_NO, FTIRSIP, CARI_KODU, TARIH)"
+           " VALUES ('S-TST-0001', '6', 'TST.0001', '2026-01-05')");
 
   struct Tur {
     TRehberListType tur;
@@ -144,6 +147,26 @@ TEST_F(RehberTest, NoChoiceReturnsNothing) {
   frm.btnHayirClick();
   EXPECT_EQ(frm.result(), QDialog::Rejected);
   EXPECT_TRUE(frm.ReturnValue.isEmpty());
+}
+
+// Enter in a find box searches ("Bul" is the default button); Enter in the grid chooses the
+// focused row.
+TEST_F(RehberTest, EnterSearchesInABoxAndChoosesInTheGrid) {
+  TBaseRehberForm frm(conn);
+  frm.TuruUygula(rbMarka);
+  frm.show();
+  QLineEdit* kutu = frm.bulKutusu("MARKA");
+  kutu->setFocus();
+  QTest::keyClicks(kutu, QStringLiteral("a"));
+  QTest::keyClick(kutu, Qt::Key_Return);
+  ASSERT_TRUE(frm.sorguAcik());
+  ASSERT_GT(frm.grdRehber()->rowCount(), 0);
+  EXPECT_TRUE(frm.isVisible());
+  frm.grdRehber()->setCurrentCell(frm.grdRehber()->rowCount() - 1, "MARKA");
+  const QString secilen = frm.grdRehber()->currentRowData().str("MARKA");
+  QTest::keyClick(frm.grdRehber()->view(), Qt::Key_Return);
+  EXPECT_EQ(frm.result(), QDialog::Accepted);
+  EXPECT_EQ(frm.ReturnValue, secilen);
 }
 
 }  // namespace

@@ -34,11 +34,21 @@ const KartSatiri kKart[] = {{"Cari Kod", "CARI_KOD"},
                             {"Bakiye", "BAKIYE"},
                             {"Vadesi Geçmiş", "GECIKME"}};
 constexpr int kIsimSatiri = 1;
-constexpr int kBosluk = 4, kBaslikGenisligi = 82, kIsimSatirSiniri = 3;
+constexpr int kBosluk = 4, kIsimSatirSiniri = 3;
 
 // Paints one customer as a card of captioned rows, over the grid's model.
 class CariKartDelegate : public QStyledItemDelegate {
  public:
+  // The captions' column: as wide as the longest caption in bold.
+  static int baslikGenisligi(const QFont& font) {
+    QFont kalin = font;
+    kalin.setBold(true);
+    const QFontMetrics fm(kalin);
+    int w = 0;
+    for (const KartSatiri& s : kKart) w = qMax(w, fm.horizontalAdvance(QString::fromUtf8(s.baslik)));
+    return w + 6;
+  }
+
   explicit CariKartDelegate(QListView* view) : QStyledItemDelegate(view), m_view(view) {}
 
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -53,8 +63,9 @@ class CariKartDelegate : public QStyledItemDelegate {
     p->drawRoundedRect(kart, 3, 3);
     const QColor yazi = secili ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
     const QFontMetrics fm(option.font);
+    const int baslik = baslikGenisligi(option.font);
     int y = kart.top() + kBosluk;
-    const int degerSol = kart.left() + kBosluk + kBaslikGenisligi;
+    const int degerSol = kart.left() + kBosluk + baslik;
     const int degerGenisligi = kart.right() - kBosluk - degerSol;
     for (int i = 0; i < int(std::size(kKart)); ++i) {
       const QString deger = model->displayText(index.row(), model->columnIndex(QLatin1String(kKart[i].alan)));
@@ -63,7 +74,7 @@ class CariKartDelegate : public QStyledItemDelegate {
       kalin.setBold(true);
       p->setFont(kalin);
       p->setPen(yazi);
-      p->drawText(QRect(kart.left() + kBosluk, y, kBaslikGenisligi - 2, fm.height()), Qt::AlignLeft | Qt::AlignTop,
+      p->drawText(QRect(kart.left() + kBosluk, y, baslik - 2, fm.height()), Qt::AlignLeft | Qt::AlignTop,
                   QString::fromUtf8(kKart[i].baslik));
       p->setFont(option.font);
       int hizalama = int(i >= 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;  // amounts to the right
@@ -79,7 +90,7 @@ class CariKartDelegate : public QStyledItemDelegate {
     const int genislik = qMax(120, m_view->viewport()->width() - 2 * m_view->spacing() - 2);
     const QFontMetrics fm(option.font);
     int yukseklik = 2 * kBosluk + 4;
-    const int degerGenisligi = genislik - 4 - 2 * kBosluk - kBaslikGenisligi;
+    const int degerGenisligi = genislik - 4 - 2 * kBosluk - baslikGenisligi(option.font);
     for (int i = 0; i < int(std::size(kKart)); ++i) {
       const QString deger =
           model ? model->displayText(index.row(), model->columnIndex(QLatin1String(kKart[i].alan))) : QString();
@@ -228,6 +239,7 @@ void TCariPaneli::CariListesiYukle() {
   q.open();
   m_grid->setRowSet(q.rowSet());
   m_grid->model()->fetchAll();  // the navigator counts every customer of the list
+  if (m_grid->rowCount() > 0) m_grid->setCurrentCell(0, QStringLiteral("CARI_KOD"));
   kayitBilgisiGuncelle();
 }
 
