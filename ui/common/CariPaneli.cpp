@@ -112,7 +112,7 @@ class CariKartDelegate : public QStyledItemDelegate {
 }  // namespace
 
 DinamikSorgu CariListesiSorgusu(CariListeModu mod, const QString& araMetni, int vade, const QString& dbFilter,
-                                const QStringList& kisit) {
+                                const QString& kisit) {
   using namespace sql::common;
   QString metin, standin;
   auto ekle = [&](const db::Statement& parca) {
@@ -133,12 +133,8 @@ DinamikSorgu CariListesiSorgusu(CariListeModu mod, const QString& araMetni, int 
       break;
     case CariListeModu::Tumu: break;
   }
-  // The salesman's restriction, as the server wrote it: a blank before each line.
-  for (const QString& satir : kisit) {
-    if (satir.trimmed().isEmpty()) continue;
-    metin += QLatin1Char(' ') + satir.trimmed();
-    standin += QLatin1Char(' ') + satir.trimmed();
-  }
+  metin += kisit;
+  standin += kisit;
   ekle(CariListesiSira);
   DinamikSorgu s(CariListesi.name, metin, standin);
   s.parametreler = parametreler;
@@ -232,7 +228,7 @@ void TCariPaneli::modAyarla(QPushButton* secilen) {
 void TCariPaneli::CariListesiYukle() {
   if (!m_props.SepetRehber_HizliCari) return;
   const DinamikSorgu s =
-      CariListesiSorgusu(mod(), m_edtAra->text(), m_props.Vade_GecmisGun, m_props.KDatabase, m_user.PlasiyerCariKisit);
+      CariListesiSorgusu(mod(), m_edtAra->text(), m_props.Vade_GecmisGun, m_props.KDatabase, m_user.kisitText());
   db::Query q(m_baglanti, s.statement());
   for (auto it = s.parametreler.cbegin(); it != s.parametreler.cend(); ++it) q.bind(it.key(), it.value());
   m_grid->clear();

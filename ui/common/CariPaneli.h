@@ -24,11 +24,12 @@ class Grid;
 enum class CariListeModu { Tumu, Sepet, Online, Ara };
 
 // The panel's statement: the customers with balance and overdue part (`vade`: option
-// Vade_GecmisGun), the mode's condition, the restriction lines as the server wrote them, ordered by
-// code. The "Ara" text is a bound pattern; the online condition reads the server's connection
-// views for the database `dbFilter` (the stand-in: its sessions).
+// Vade_GecmisGun), the mode's condition, the salesman's restriction as the server wrote it
+// (TProgramUser::kisitText), ordered by code. The "Ara" text is a bound pattern; the online
+// condition reads the server's connection views for the database `dbFilter` (the stand-in: its
+// sessions).
 DinamikSorgu CariListesiSorgusu(CariListeModu mod, const QString& araMetni, int vade, const QString& dbFilter,
-                                const QStringList& kisit);
+                                const QString& kisit);
 
 class TCariPaneli : public QFrame {
   Q_OBJECT

@@ -191,6 +191,8 @@ void TRehber::RehberCreate(TRehberListType xRehber, bool bZorunlu, QString& resu
     result = secici()(xRehber, bZorunlu, kisit);
     return;
   }
+  result.clear();
+  if (!App().data) return;  // no company connection, nothing to choose from
   TBaseRehberForm frm(App().data->dbSirket, QApplication::activeWindow());
   frm.KisitEkle(kisit);
   frm.TuruUygula(xRehber);
