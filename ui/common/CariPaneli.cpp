@@ -34,7 +34,7 @@ const KartSatiri kKart[] = {{"Cari Kod", "CARI_KOD"},
                             {"Bakiye", "BAKIYE"},
                             {"Vadesi Geçmiş", "GECIKME"}};
 constexpr int kIsimSatiri = 1;
-constexpr int kBosluk = 4, kIsimSatirSiniri = 3;
+constexpr int kBosluk = 4, kIsimSatirSiniri = 4;
 
 // Paints one customer as a card of captioned rows, over the grid's model.
 class CariKartDelegate : public QStyledItemDelegate {
@@ -55,7 +55,8 @@ class CariKartDelegate : public QStyledItemDelegate {
     const auto* model = qobject_cast<const grid::GridModel*>(index.model());
     if (!model) return;
     p->save();
-    const QRect kart = option.rect.adjusted(2, 2, -2, -2);
+    // The card is laid out for the same width as its size was worked out for.
+    const QRect kart(option.rect.left() + 2, option.rect.top() + 2, kartGenisligi() - 4, option.rect.height() - 4);
     const bool secili = option.state & QStyle::State_Selected;
     const QPalette& pal = option.palette;
     p->setPen(pal.color(QPalette::Mid));
@@ -66,7 +67,7 @@ class CariKartDelegate : public QStyledItemDelegate {
     const int baslik = baslikGenisligi(option.font);
     int y = kart.top() + kBosluk;
     const int degerSol = kart.left() + kBosluk + baslik;
-    const int degerGenisligi = kart.right() - kBosluk - degerSol;
+    const int degerGenisligi = degerAlani(option.font);
     for (int i = 0; i < int(std::size(kKart)); ++i) {
       const QString deger = model->displayText(index.row(), model->columnIndex(QLatin1String(kKart[i].alan)));
       const int yukseklik = satirYuksekligi(fm, i, deger, degerGenisligi);
@@ -87,19 +88,22 @@ class CariKartDelegate : public QStyledItemDelegate {
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const auto* model = qobject_cast<const grid::GridModel*>(index.model());
-    const int genislik = qMax(120, m_view->viewport()->width() - 2 * m_view->spacing() - 2);
     const QFontMetrics fm(option.font);
     int yukseklik = 2 * kBosluk + 4;
-    const int degerGenisligi = genislik - 4 - 2 * kBosluk - baslikGenisligi(option.font);
+    const int degerGenisligi = degerAlani(option.font);
     for (int i = 0; i < int(std::size(kKart)); ++i) {
       const QString deger =
           model ? model->displayText(index.row(), model->columnIndex(QLatin1String(kKart[i].alan))) : QString();
       yukseklik += satirYuksekligi(fm, i, deger, degerGenisligi);
     }
-    return {genislik, yukseklik};
+    return {kartGenisligi(), yukseklik};
   }
 
  private:
+  int kartGenisligi() const { return qMax(120, m_view->viewport()->width() - 2 * m_view->spacing() - 2); }
+  // Width of the values beside the captions.
+  int degerAlani(const QFont& font) const { return kartGenisligi() - 4 - 2 * kBosluk - baslikGenisligi(font); }
+
   static int satirYuksekligi(const QFontMetrics& fm, int satir, const QString& deger, int genislik) {
     if (satir != kIsimSatiri) return fm.height();
     const QRect r = fm.boundingRect(QRect(0, 0, qMax(10, genislik), 1000), Qt::TextWordWrap, deger);
@@ -181,6 +185,7 @@ TCariPaneli::TCariPaneli(db::Connection& baglanti, TProgramUser& user, const TPr
   kartlar->setSpacing(2);
   kartlar->setResizeMode(QListView::Adjust);
   kartlar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  kartlar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // the cards' width never changes under them
   kartlar->setItemDelegate(new CariKartDelegate(kartlar));
 
   m_lblKayit = new QLabel(this);
