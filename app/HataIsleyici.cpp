@@ -16,29 +16,11 @@
 #include <cstdlib>
 #endif
 
-namespace {
-
-// The texts the server's OLE DB provider and the Windows sockets gave when the link broke.
-const char* const kBaglantiKopmaMetinleri[] = {
-    "Parametre nesnesi hatalı tanımlanmış.",
-    "cannot perform this operation on a closed dataset",
-    "[DBNETLIB][Connection",
-    "Bağlantı başarısız oldu",
-    "Socket Error # 10053",
-    "Socket Error # 10054",
-};
-
-}  // namespace
-
-bool HataIsleyici::HataKontrol(const QString& mesaj) {
-  for (const char* metin : kBaglantiKopmaMetinleri)
-    if (mesaj.contains(QString::fromUtf8(metin), Qt::CaseInsensitive)) return true;
-  // And those of Qt's drivers (ODBC/FreeTDS, SQLite).
-  return db::DbError::looksLikeConnectionLoss(mesaj);
-}
+bool HataIsleyici::HataKontrol(const QString& mesaj) { return db::DbError::looksLikeConnectionLoss(mesaj); }
 
 bool HataIsleyici::HataKontrol(const std::exception& error) {
-  if (const auto* d = dynamic_cast<const db::DbError*>(&error)) return d->connectionLost() || HataKontrol(d->serverText());
+  // A database error has judged its own text when it was made.
+  if (const auto* d = dynamic_cast<const db::DbError*>(&error)) return d->connectionLost();
   return HataKontrol(QString::fromUtf8(error.what()));
 }
 

@@ -23,8 +23,8 @@ class HataIsleyici {
 
   void UygulamaHatasi(const QObject* sender, const std::exception& error);
 
-  // True when the error means the connection to the server is gone: one of the texts the old
-  // provider and sockets gave, a lost link reported by Qt's drivers, or a DbError marked so.
+  // True when the error means the connection to the server is gone: a text of the connection
+  // layer's one list (db::DbError::looksLikeConnectionLoss), or a DbError marked so.
   static bool HataKontrol(const QString& mesaj);
   static bool HataKontrol(const std::exception& error);
   // One line of the log: time, form, an empty field, exception class and message.

@@ -20,7 +20,9 @@ QString DbError::details() const {
 
 bool DbError::looksLikeConnectionLoss(const QString& text) {
   static const char* const kMarks[] = {
-      // SQL Server OLE DB provider
+      // SQL Server OLE DB provider and the Windows sockets under it
+      "Parametre nesnesi hatalı tanımlanmış.", "cannot perform this operation on a closed dataset",
+      "[DBNETLIB][Connection", "Bağlantı başarısız oldu", "Socket Error # 10053", "Socket Error # 10054",
       "Connection failure", "General network error", "Communication link failure",
       "connection is broken", "Bağlantı hatası",
       // ODBC / FreeTDS
@@ -32,7 +34,7 @@ bool DbError::looksLikeConnectionLoss(const QString& text) {
       "unable to open database file", "disk I/O error", "Database is not open",
       "database connection is closed", "no database connection"};
   for (const char* mark : kMarks)
-    if (text.contains(QLatin1String(mark), Qt::CaseInsensitive)) return true;
+    if (text.contains(QString::fromUtf8(mark), Qt::CaseInsensitive)) return true;
   return false;
 }
 

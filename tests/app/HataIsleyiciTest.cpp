@@ -76,6 +76,9 @@ TEST(HataIsleyici, ConnectionLossGoesToTheConnectionCheckWithoutLogOrReport) {
       {"driver's lost link", [](HataIsleyici& h) {
          h.UygulamaHatasi(nullptr, db::DbError("core.MusteriYukle", "[FreeTDS][SQL Server]Read from the server failed"));
        }},
+      {"Turkish provider text", [](HataIsleyici& h) {
+         h.UygulamaHatasi(nullptr, db::DbError("core.AyarYukle", QString::fromUtf8("Bağlantı hatası (10054)")));
+       }},
       {"marked lost", [](HataIsleyici& h) { h.UygulamaHatasi(nullptr, db::DbError("x", "gone", {}, true)); }},
   };
   for (const auto& [name, raise] : cases) {
