@@ -57,16 +57,17 @@ TDataListeModul::~TDataListeModul() {
   TCPClient.abort();
 }
 
+QString TDataListeModul::programAdi(const QString& kod, int terminal) {
+  return kod + QStringLiteral(".t") + QString::number(terminal) + QStringLiteral(".v") + ProgramVersiyonu();
+}
+
 QString TDataListeModul::uygulamaAdi() const {
-  const int terminal = App().user ? App().user->TerninalNo : 1;
-  return m_girisKodu + QStringLiteral(".t") + QString::number(terminal) + QStringLiteral(".v") + ProgramVersiyonu();
+  return programAdi(m_girisKodu, App().user ? App().user->TerninalNo : 1);
 }
 
 QString TDataListeModul::varlikSatiri() const {
   const TProgramUser* u = App().user;
-  if (!u) return {};
-  const QString kod = u->isSalesman() ? u->PlasiyerKodu : u->CariKodu;
-  return kod + QStringLiteral(".t") + QString::number(u->TerninalNo) + QStringLiteral(".v") + ProgramVersiyonu();
+  return u ? programAdi(u->kayitId(), u->TerninalNo) : QString();
 }
 
 int TDataListeModul::KullaniciGirisTest(const QString& kod, const QString& sifre, int kullaniciTipi, bool kontrol) {

@@ -60,9 +60,12 @@ class TDataListeModul : public QObject {
   // Closes the presence channel (at program close).
   void VarlikKapat();
 
-  // The connection's program name as the server sees it: code.tN.vX.
+  // The form in which the server learns who runs the program: code.tN.vX (code, terminal,
+  // program version). The online-customer lists read the code back from it.
+  static QString programAdi(const QString& kod, int terminal);
+  // The connection's program name: the login code in that form.
   QString uygulamaAdi() const;
-  // The presence line: customer or salesman code, terminal and version in the same form.
+  // The presence line: the customer's or salesman's code in the same form.
   QString varlikSatiri() const;
 
   static constexpr int kVarlikPortu = 10255;
