@@ -124,7 +124,7 @@ bool TfrmListeMain::GirisPenceresiGoster() {
       if (!m_preloader) return;
       bekle ? m_preloader->goster(this) : m_preloader->gizle();
     }, this);
-    frm.exec();
+    execModal(frm);
   }
   if (!App().GirisBasarili) {
     close();
@@ -137,7 +137,7 @@ void TfrmListeMain::SifreDegisikligiZorunlu() {
   if (!App().SifreDegistirilmeli) return;
   TfrmUserPasswordChange frm(this);
   frm.Zorunlu = true;
-  frm.exec();
+  execModal(frm);
 }
 
 void TfrmListeMain::AyarlariYukle() {
