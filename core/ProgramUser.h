@@ -4,6 +4,16 @@
 #include <QString>
 #include <QStringList>
 
+// Restriction lines (conditions beginning with AND, written by the program or the server, never
+// typed) as one text to append to a statement's conditions: each line trimmed and preceded by a
+// blank so that two lines can never run together; empty lines are left out.
+inline QString KisitMetni(const QStringList& satirlar) {
+  QString text;
+  for (const QString& line : satirlar)
+    if (!line.trimmed().isEmpty()) text += QLatin1Char(' ') + line.trimmed();
+  return text;
+}
+
 class TProgramUser {
  public:
   int KullaniciTipi = 0;  // 0 customer, 1 salesman, 2 sales support; other values from the server
@@ -34,13 +44,6 @@ class TProgramUser {
   // Who writes a row in the user's name (basket lines, requests): the customer's code for a
   // customer, the salesman's code for a salesman.
   QString kayitId() const { return isSalesman() ? PlasiyerKodu : CariKodu; }
-  // The salesman's restriction as one text to append to a customer list's conditions, as the
-  // server wrote its lines (they are not user input). Each line is preceded by a blank so that
-  // two lines can never run together; empty lines are left out.
-  QString kisitText() const {
-    QString text;
-    for (const QString& line : PlasiyerCariKisit)
-      if (!line.trimmed().isEmpty()) text += QLatin1Char(' ') + line.trimmed();
-    return text;
-  }
+  // The salesman's restriction as one text to append to a customer list's conditions.
+  QString kisitText() const { return KisitMetni(PlasiyerCariKisit); }
 };

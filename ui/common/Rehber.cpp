@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
+#include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/db/Query.h"
 #include "ui/common/Prompter.h"
@@ -114,9 +115,7 @@ void TBaseRehberForm::AddFindField(const QString& alan, const QString& baslik, i
 }
 
 void TBaseRehberForm::KisitEkle(const RehberKisiti& kisit) {
-  // One after another on one line; a blank between two so that they cannot run together.
-  for (const QString& satir : kisit.satirlar)
-    if (!satir.trimmed().isEmpty()) fKisit += QLatin1Char(' ') + satir.trimmed();
+  fKisit += KisitMetni(kisit.satirlar);
   for (auto it = kisit.parametreler.cbegin(); it != kisit.parametreler.cend(); ++it)
     fKisitParametreleri.insert(it.key(), it.value());
 }

@@ -1,5 +1,6 @@
 #include "ui/common/RehberTurleri.h"
 
+#include "core/ProgramUser.h"
 #include "ui/common/CommonSql.h"
 #include "ui/common/Utilities.h"
 
@@ -108,11 +109,7 @@ DinamikSorgu RehberSorgusu(const QString& kaynak, const QStringList& alanlar, co
                     QLatin1String(RehberBulKosuluSon);
     parametreler.insert(ad, IcerirDeseni(bulMetinleri[i]));
   }
-  // The restriction lines follow one another on one line, a blank between two so that they
-  // cannot run together.
-  QString kisitMetni;
-  for (const QString& s : kisit.satirlar)
-    if (!s.trimmed().isEmpty()) kisitMetni += QLatin1Char(' ') + s.trimmed();
+  const QString kisitMetni = KisitMetni(kisit.satirlar);
   if (!kisitMetni.isEmpty()) satirlar << kisitMetni;
   if (!siraAlani.isEmpty()) satirlar << QLatin1String(RehberSira) + siraAlani;
   DinamikSorgu s("common.Rehber", satirlar.join(QLatin1Char('\n')));
