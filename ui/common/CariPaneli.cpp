@@ -235,7 +235,7 @@ void TCariPaneli::CariListesiYukle() {
   const DinamikSorgu s =
       CariListesiSorgusu(mod(), m_edtAra->text(), m_props.Vade_GecmisGun, m_props.KDatabase, m_user.kisitText());
   db::Query q(m_baglanti, s.statement());
-  for (auto it = s.parametreler.cbegin(); it != s.parametreler.cend(); ++it) q.bind(it.key(), it.value());
+  s.parametreleriBagla(q);
   m_grid->clear();
   q.open();
   m_grid->setRowSet(q.rowSet());

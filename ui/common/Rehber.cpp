@@ -137,7 +137,7 @@ void TBaseRehberForm::btnBulClick() {
   const DinamikSorgu s = RehberSorgusu(TableName, alanlar, metinler, SortField,
                                        RehberKisiti{{fKisit}, fKisitParametreleri});
   db::Query q(m_baglanti, s.statement());
-  for (auto it = s.parametreler.cbegin(); it != s.parametreler.cend(); ++it) q.bind(it.key(), it.value());
+  s.parametreleriBagla(q);
   q.open();
   ui->grdRehber->setRowSet(q.rowSet());
   m_acik = true;

@@ -1,6 +1,7 @@
 #include "ui/common/RehberTurleri.h"
 
 #include "core/ProgramUser.h"
+#include "core/db/Query.h"
 #include "ui/common/CommonSql.h"
 #include "ui/common/Utilities.h"
 
@@ -94,6 +95,10 @@ DinamikSorgu::DinamikSorgu(const char* ad, const QString& metin, const QString& 
 
 db::Statement DinamikSorgu::statement() const {
   return {m_ad.constData(), m_sql.constData(), m_standin.isEmpty() ? nullptr : m_standin.constData()};
+}
+
+void DinamikSorgu::parametreleriBagla(db::Query& q) const {
+  for (auto it = parametreler.cbegin(); it != parametreler.cend(); ++it) q.bind(it.key(), it.value());
 }
 
 DinamikSorgu RehberSorgusu(const QString& kaynak, const QStringList& alanlar, const QStringList& bulMetinleri,

@@ -9,6 +9,10 @@
 #include <QVariantMap>
 #include <QVector>
 
+namespace db {
+class Query;
+}
+
 // Lookup kinds; the values are fixed.
 enum TRehberListType {
   rbCari = 0,
@@ -65,6 +69,8 @@ class DinamikSorgu {
   DinamikSorgu() = default;
   DinamikSorgu(const char* ad, const QString& metin, const QString& standin = QString());
   db::Statement statement() const;
+  // Binds every parameter of the statement to `q` (a query made from statement()).
+  void parametreleriBagla(db::Query& q) const;
   QString metin() const { return QString::fromUtf8(m_sql); }
   QString standinMetni() const { return QString::fromUtf8(m_standin); }
   QVariantMap parametreler;
