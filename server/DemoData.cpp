@@ -3,10 +3,10 @@
 #include "core/db/DbError.h"
 #include "core/text/Cp1254.h"
 #include "server/Schema.h"
+#include "server/SqlFunctions.h"
 #include "server/StandinDb.h"
 
 #include <QDate>
-#include <QLocale>
 #include <cmath>
 #include <QFile>
 #include <QSqlError>
@@ -121,7 +121,7 @@ void createDemoAccounts(QSqlDatabase& db, const DemoOptions& o, Rng& rng) {
     if (i % 17 == 0) durum = QStringLiteral("B");
     if (i % 29 == 0) durum = QStringLiteral("C");
     const QVariantList values = {
-        kod, QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(isim),  // ŞAHİN, not ŞAHIN
+        kod, foldTurkish(isim),  // ŞAHİN, not ŞAHIN
         QStringLiteral("Sanayi Sitesi %1. Blok No:%2").arg(rng.between(1, 40)).arg(rng.between(1, 120)),
         QString::fromUtf8(city[0]), QString::fromUtf8(city[1]),
         QStringLiteral("0%1 %2 %3 %4").arg(rng.between(212, 488)).arg(rng.between(200, 999)).arg(rng.between(10, 99)).arg(rng.between(10, 99)),
