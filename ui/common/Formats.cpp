@@ -12,14 +12,7 @@ const QLocale& turkish() {
   return l;
 }
 
-// One section of a mask, taken apart.
-struct Section {
-  QString prefix, suffix;
-  bool grouping = false;
-  int minInt = 0;     // integer digits always shown
-  int minFrac = 0;    // decimals always shown
-  int maxFrac = 0;    // decimals at most
-};
+using Section = MaskSection;
 
 // Splits a mask at the ';' that are not inside quotes.
 QStringList splitSections(const QString& m) {
@@ -162,6 +155,12 @@ QString mask(double value, const QString& m) {
   }
   // With a negative section the section carries its own sign.
   return render(value, sec, negative && !ownNegative);
+}
+
+QVector<MaskSection> maskSections(const QString& m) {
+  QVector<MaskSection> out;
+  for (const QString& part : splitSections(m)) out << parseSection(part);
+  return out;
 }
 
 QString money(double value) { return mask(value, QString::fromLatin1(kMoneyMask)); }

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVector>
 #include <optional>
 
 namespace fmt {
@@ -18,6 +19,18 @@ inline constexpr const char* kMoneyMask = ",0.00;-,0.00";
 inline constexpr const char* kIntegerMask = ",0;-,0";
 inline constexpr const char* kQuantityMask = ",0.##;-,0.##";
 inline constexpr const char* kDateMask = "dd.MM.yyyy";
+
+// One section of a display mask, taken apart.
+struct MaskSection {
+  QString prefix, suffix;  // literal text before and after the digits
+  bool grouping = false;   // thousands grouping
+  int minInt = 0;          // integer digits always shown
+  int minFrac = 0;         // decimals always shown
+  int maxFrac = 0;         // decimals at most
+};
+// The sections of a mask (positive;negative;zero, as many as it has), each taken apart; for
+// renderings of the same mask elsewhere (the Excel number format of a grid column).
+QVector<MaskSection> maskSections(const QString& mask);
 
 // The value through a display mask; empty for NaN or infinity. An empty mask shows the value
 // with up to 15 significant digits and no grouping.

@@ -5,66 +5,6 @@
 #include <QLocale>
 
 namespace grid {
-namespace {
-
-// One section of a display mask taken apart, for its Excel equivalent: literal text around the
-// digit placeholders (the masks themselves are shown by fmt::mask).
-struct MaskSection {
-  QString prefix, suffix;
-  bool thousands = false;
-  int minInt = 0;   // '0' before the point
-  int minFrac = 0;  // '0' after the point
-  int maxFrac = 0;  // '0' and '#' after the point
-};
-
-bool isPlaceholder(QChar c) { return c == '0' || c == '#' || c == '.' || c == ','; }
-
-MaskSection parseSection(const QString& s) {
-  MaskSection m;
-  bool quoted = false, seenDigits = false, afterPoint = false;
-  QString literal;
-  for (QChar c : s) {
-    if (c == '"' || c == '\'') {
-      quoted = !quoted;
-      continue;
-    }
-    if (quoted || !isPlaceholder(c)) {
-      literal += c;
-      continue;
-    }
-    if (!seenDigits) m.prefix = literal;
-    literal.clear();  // text between placeholders is not shown
-    seenDigits = true;
-    if (c == ',') m.thousands = true;
-    else if (c == '.') afterPoint = true;
-    else if (afterPoint) {
-      ++m.maxFrac;
-      if (c == '0') m.minFrac = m.maxFrac;
-    } else if (c == '0') ++m.minInt;
-  }
-  if (seenDigits) m.suffix = literal;
-  else m.prefix = literal;
-  return m;
-}
-
-QStringList sections(const QString& mask) {
-  QStringList out;
-  QString cur;
-  bool quoted = false;
-  for (QChar c : mask) {
-    if (c == '"' || c == '\'') quoted = !quoted;
-    if (c == ';' && !quoted) {
-      out << cur;
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out << cur;
-  return out;
-}
-
-}  // namespace
 
 QString defaultFormat(ColumnKind kind) {
   switch (kind) {
@@ -121,9 +61,8 @@ QString displayText(const GridColumn& column, const QVariant& value) {
 
 QString excelNumberFormat(const QString& mask) {
   QStringList out;
-  for (const QString& s : sections(mask)) {
-    const MaskSection m = parseSection(s);
-    QString core = m.thousands ? QStringLiteral("#,##0") : QString(qMax(1, m.minInt), '0');
+  for (const fmt::MaskSection& m : fmt::maskSections(mask)) {
+    QString core = m.grouping ? QStringLiteral("#,##0") : QString(qMax(1, m.minInt), '0');
     if (m.maxFrac > 0) core += '.' + QString(m.minFrac, '0') + QString(m.maxFrac - m.minFrac, '#');
     out << excelLiteral(m.prefix) + core + excelLiteral(m.suffix);
   }
