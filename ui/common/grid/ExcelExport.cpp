@@ -166,7 +166,11 @@ QString ExcelExport::xlsxFileName(const QString& chosen) {
 
 bool SaveToExcel(grid::Grid* grid) {
   if (!grid) return false;
-  const QString chosen = QFileDialog::getSaveFileName(grid->window(), QString(), QString(), QStringLiteral("Excel  (*.xls)"));
+  // Modal through execModal, like every dialog of the program (the screen behind it darkens).
+  QFileDialog dialog(grid->window(), QString(), QString(), QStringLiteral("Excel  (*.xls)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const QString chosen = dialog.selectedFiles().constFirst();
   if (chosen.isEmpty()) return false;
   const grid::ExcelExport::Result r = grid::ExcelExport::write(*grid, grid::ExcelExport::xlsxFileName(chosen));
   if (!r.ok) MesajGoster(QStringLiteral("Hata : ") + r.error, mtDikkat);
