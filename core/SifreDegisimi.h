@@ -35,5 +35,9 @@ class SifreDegisimi {
   static std::optional<Sorun> Degistir(db::Connection& connection, const TProgramUser& user, const QString& eski,
                                        const QString& yeni);
 
+  // The password every account starts with; a login with it must change it at once.
+  static constexpr const char* kIlkSifre = "qxv";
+  static bool IlkSifreMi(const QString& sifre) { return sifre == QLatin1String(kIlkSifre); }
+
   static const QString kBos, kUyusmuyor, kAyni, kEskiYanlis, kBasarili, kZorunlu;
 };

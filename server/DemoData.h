@@ -1,5 +1,7 @@
 #pragma once
 // The deterministic demo database: the same options give the same file, byte for byte in content.
+#include "core/SifreDegisimi.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
@@ -21,7 +23,7 @@ inline constexpr const char* kCustomerFirstLogin = "120.01.0003";  // still on t
 inline constexpr const char* kSalesman = "PLS01";
 inline constexpr const char* kSupport = "DESTEK";
 inline constexpr const char* kPassword = "1234";
-inline constexpr const char* kInitialPassword = "qxv";
+inline constexpr const char* kInitialPassword = SifreDegisimi::kIlkSifre;  // the system's own
 }  // namespace demo
 
 // A small deterministic generator (the same on every platform, unlike std:: distributions).

@@ -6,8 +6,8 @@
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
+#include "core/SifreDegisimi.h"
 #include "core/SifreKasasi.h"
-#include "server/DemoData.h"
 #include "ui/common/EnterGecis.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Transfer.h"
@@ -178,7 +178,7 @@ bool TfrmGirisEkrani::GirisYap() {
       IniYaz(kIni, kGiris, QStringLiteral("Terminal"), QString::number(App().user->TerninalNo));
       App().GirisBasarili = true;
       if (fGirisSekli == 1) MusteriYukle(m_data.dbSirket, *App().user, kod);
-      if (sifre == QLatin1String(standin::demo::kInitialPassword)) App().SifreDegistirilmeli = true;
+      if (SifreDegisimi::IlkSifreMi(sifre)) App().SifreDegistirilmeli = true;
       return true;
     case TDataListeModul::grBaglantiYok:
       MesajGoster(QStringLiteral("Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz..."), mtDikkat);
