@@ -18,7 +18,8 @@ class DbError : public std::runtime_error {
   bool connectionLost() const { return m_connectionLost; }
   // The text shown to the user after "Hata : ".
   QString message() const { return m_serverText; }
-  // Statement, values and server text in one line, for the log and the error report.
+  // Statement, bound values and server text in one line, for developers' tools. The values may
+  // hold a password digest: the program's log and error report take the statement name alone.
   QString details() const;
 
   // Whether a driver's error text says the connection was lost. Covers the texts of SQL Server's
