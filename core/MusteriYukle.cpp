@@ -26,17 +26,17 @@ void MusteriYukle(db::Connection& connection, TProgramUser& user, const QString&
   db::Query q(connection, sql::core::MusteriYukle);
   q.bind(QStringLiteral("cari_kod"), kod);
   q.open();
-  const bool var = q.next();  // with no row every read below gives the empty value
+  q.next();  // a code the server does not know: every read below gives the empty value
   user.CariKodu = kod;
-  user.Cariisim = var ? q.str(QStringLiteral("cari_isim")) : QString();
-  user.CariAdres = var ? q.str(QStringLiteral("adres1")) : QString();
-  user.CariIl = var ? q.str(QStringLiteral("il")) : QString();
-  user.CariIlce = var ? q.str(QStringLiteral("ilce")) : QString();
-  user.CariTel = var ? q.str(QStringLiteral("tel1")) : QString();
-  user.Durumu = var ? q.str(QStringLiteral("cari_durumu")) : QString();
-  user.AyniCari = var ? q.str(QStringLiteral("AYNICARI")) : QString();
-  user.KargoLimitAktif = var && q.boolean(QStringLiteral("IS_KARGOLIMIT"));
-  user.KosulKodu = var ? q.str(QStringLiteral("kosul_kodu")) : QString();
+  user.Cariisim = q.str(QStringLiteral("cari_isim"));
+  user.CariAdres = q.str(QStringLiteral("adres1"));
+  user.CariIl = q.str(QStringLiteral("il"));
+  user.CariIlce = q.str(QStringLiteral("ilce"));
+  user.CariTel = q.str(QStringLiteral("tel1"));
+  user.Durumu = q.str(QStringLiteral("cari_durumu"));
+  user.AyniCari = q.str(QStringLiteral("AYNICARI"));
+  user.KargoLimitAktif = q.boolean(QStringLiteral("IS_KARGOLIMIT"));
+  user.KosulKodu = q.str(QStringLiteral("kosul_kodu"));
   CariBildirim& bildirim = CariBildirim::instance();
   emit bildirim.musteriYuklendi();
   bildirim.CalismaAlaniniYenile();
