@@ -85,10 +85,7 @@ bool CheckPrevious::CheckPreviousInstance(quintptr window) {
   const quint32 id = quint32(window ? window : quintptr(QCoreApplication::applicationPid()));
   if (m_block.create(sizeof(Block))) {
     m_block.lock();
-    write({id, 1});
-    m_block.unlock();
-    m_counted = true;
-    listen();
+    countIn({id, 1});
     return false;
   }
   if (m_block.error() != QSharedMemory::AlreadyExists)
@@ -98,10 +95,7 @@ bool CheckPrevious::CheckPreviousInstance(quintptr window) {
   m_block.lock();
   Block b = read();
   if (b.count < quint32(m_maximum)) {
-    write({id, b.count + 1});
-    m_block.unlock();
-    m_counted = true;
-    if (!m_server) listen();
+    countIn({id, b.count + 1});
     return false;
   }
   m_block.unlock();
@@ -111,9 +105,13 @@ bool CheckPrevious::CheckPreviousInstance(quintptr window) {
   // Nobody answers on the socket: the instance that filled the block is gone without giving its
   // place back. This process takes the block over.
   m_block.lock();
-  write({id, 1});
+  countIn({id, 1});
+  return false;
+}
+
+void CheckPrevious::countIn(const Block& b) {
+  write(b);
   m_block.unlock();
   m_counted = true;
-  listen();
-  return false;
+  if (!m_server) listen();
 }

@@ -43,6 +43,8 @@ class CheckPrevious : public QObject {
   bool askRunningToRaise();
   Block read() const;
   void write(const Block& b);
+  // Stores `b` in the locked block, unlocks it, and starts answering later starts.
+  void countIn(const Block& b);
 
   QString m_name;
   int m_maximum;
