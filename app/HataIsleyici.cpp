@@ -1,7 +1,7 @@
 #include "app/HataIsleyici.h"
 
 #include "core/db/DbError.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QCoreApplication>
 #include <QDir>

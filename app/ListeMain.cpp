@@ -15,7 +15,7 @@
 #include "ui/common/Prompter.h"
 #include "ui/common/Resources.h"
 #include "ui/common/UserPasswordChange.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 #include "ui_ListeMain.h"
 
 #include <QApplication>
@@ -32,6 +32,7 @@ TfrmListeMain::TfrmListeMain(QWidget* parent, const QString& programKlasoru)
   m_props = std::make_unique<TProperties>(programKlasoru);
   App().props = m_props.get();
   m_kontrolOzellikleri = std::make_unique<TPropertyStore>(m_props->FCompanyBr);
+  App().kontrolOzellikleri = m_kontrolOzellikleri.get();
   GorunumUygula();
 
   m_hata.preloaderKapat = [this] {
@@ -41,7 +42,7 @@ TfrmListeMain::TfrmListeMain(QWidget* parent, const QString& programKlasoru)
     QWidget* w = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     return w ? w->objectName() : QString();
   };
-  m_hata.baglantiKontrol = [this] { return m_data ? m_data->BaglantiKontrol() : false; };
+  m_hata.baglantiKontrol = [this] { return BaglantiKontrol(); };
   m_hata.pencereBasligi = [this] { return windowTitle(); };
   if (auto* app = qobject_cast<KavlenaApplication*>(QCoreApplication::instance()))
     app->setHataIsleyici([this](QObject* sender, const std::exception& e) { UygulamaHatasi(sender, e); });
@@ -64,6 +65,8 @@ TfrmListeMain::~TfrmListeMain() {
   setModalHook({});
   if (App().props == m_props.get()) App().props = nullptr;
   if (App().user == m_user.get()) App().user = nullptr;
+  // The pages' grids go after this body; they must not write into a freed store.
+  if (App().kontrolOzellikleri == m_kontrolOzellikleri.get()) App().kontrolOzellikleri = nullptr;
 }
 
 void TfrmListeMain::setYardimcilar(TDataListeModul* data, TfrmPreloader* preloader, TFormArkaplan* arkaplan) {
@@ -87,6 +90,7 @@ void TfrmListeMain::showEvent(QShowEvent* event) {
 
 void TfrmListeMain::FormShow() {
   if (!m_data) return;
+  if (m_props->iniHatasi()) MesajGoster(IniOkumaHatasi::mesaj(), mtUyari, QStringLiteral("Hata"));
   if (!GirisPenceresiGoster()) return;
   SifreDegisikligiZorunlu();
   LoginBildirimiGoster();
@@ -111,6 +115,13 @@ void TfrmListeMain::FormShow() {
   if (m_props->SiparisBakiyeGorunsun) SiparisBakiyeleriGoster();
   StokHareketMenusu();
   BaslangicTamamla();
+}
+
+bool TfrmListeMain::BaglantiKontrol() {
+  if (!m_data) return false;
+  if (m_data->BaglantiKontrol()) return true;
+  MesajGoster(QString::fromUtf8(TDataListeModul::kBaglantiKoptu), mtDikkat);
+  return false;
 }
 
 void TfrmListeMain::ProgramiBitir() {

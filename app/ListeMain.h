@@ -172,6 +172,8 @@ class TfrmListeMain : public QMainWindow {
   void SayfayaGec(QWidget* sayfa, QToolButton* dugme);
   void DurumMesajiGoster();  // lock messages of the chosen customer
   void ProgramiBitir();      // start-up ends without a question
+  // Reopens the company connection; when that fails the user is told and the program ends.
+  bool BaglantiKontrol();
   void MusteriSayfalariniKur();  // customer panel and online customers on their pages
   void CariPaneliYenile();       // the basket page was shown: a salesman's panel lists again
 

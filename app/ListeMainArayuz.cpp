@@ -12,7 +12,7 @@
 #include "ui/common/CariPaneli.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/UserPasswordChange.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 #include "ui/common/UzaktanYardim.h"
 #include "ui_ListeMain.h"
 

@@ -45,7 +45,7 @@ void TfrmListeMain::CariPaneliYenile() {
 void TfrmListeMain::ackCariSecimExecute() {
   if (!m_data || !m_user || !m_props || !ui->ackCariSecim->isEnabled()) return;
   TCariSecimi secim(m_data->dbSirket, *m_user, *m_props,
-                    {[this] { actTemizleExecute(); }, [this] { return m_data->BaglantiKontrol(); },
+                    {[this] { actTemizleExecute(); }, [this] { return BaglantiKontrol(); },
                      [this] { UyariKontrol(); }});
   secim.Calistir();
 }

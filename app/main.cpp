@@ -9,6 +9,7 @@
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/Properties.h"
+#include "server/StandinBackend.h"
 #include "ui/common/Prompter.h"
 
 #include <QLibraryInfo>
@@ -17,7 +18,10 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+  standin::registerBackend();
   KavlenaApplication app(argc, argv);
+  // --demo: run on the embedded demo database instead of the server named in Ayarlar.ini.
+  TProperties::setDemoIstendi(app.arguments().contains(QStringLiteral("--demo")));
   app.setApplicationName(QStringLiteral("Kavlena"));
   app.setOrganizationName(QStringLiteral("Kavlena"));
   // Qt's own texts (standard buttons, dialogs, context menus) in Turkish.

@@ -9,6 +9,7 @@
 // and shown; (c) GridModel after reading every row; (d) GridModel read to the end in blocks of
 // 40. Memory is the growth of the heap in use (mallinfo2) and of the resident set, each after
 // malloc_trim, divided by the cells held.
+#include "server/StandinBackend.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "server/DemoData.h"
@@ -239,6 +240,7 @@ double ratio(double a, double b) { return b > 0 ? a / b : 0; }
 }  // namespace
 
 int main(int argc, char** argv) {
+  standin::registerBackend();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;

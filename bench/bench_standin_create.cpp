@@ -2,6 +2,7 @@
 // products, peak memory and what the file holds.
 //
 //   bench_standin_create [products] [customers]      (default 1000000 and 2000)
+#include "server/StandinBackend.h"
 #include "core/db/DbError.h"
 #include "server/DemoData.h"
 #include "server/StandinDb.h"
@@ -31,6 +32,7 @@ double peakMemoryMb() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  standin::registerBackend();
   QCoreApplication app(argc, argv);
   standin::DemoOptions o;
   o.products = argc > 1 ? std::atoi(argv[1]) : 1000000;

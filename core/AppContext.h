@@ -4,11 +4,14 @@
 class TProperties;
 class TProgramUser;
 class TDataListeModul;
+class TPropertyStore;
 
 struct AppContext {
   TProperties* props = nullptr;
   TProgramUser* user = nullptr;
   TDataListeModul* data = nullptr;
+  // The remembered control properties and grid layouts of the user (one store for all).
+  TPropertyStore* kontrolOzellikleri = nullptr;
   // Set by the login window when the login succeeded; cleared whenever the program decides to end
   // during start-up or after a lost connection. While false, closing asks nothing and writes no logout.
   bool GirisBasarili = false;

@@ -8,8 +8,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "core/text/Cp1254.h"
-#include "ui/common/Prompter.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -93,11 +92,15 @@ int TDataListeModul::KullaniciGirisTest(const QString& kod, const QString& sifre
   }
 
   // 3. The server's verdict. Only the digest of the password travels.
-  const QString disIpServisi =
-      m_disIpServisi.isNull()
-          ? IniOku(QString::fromLatin1(IstasyonProfili::kDosya), QString::fromLatin1(IstasyonProfili::kBolum),
-                   QStringLiteral("DisIpServisi"))
-          : m_disIpServisi;
+  QString disIpServisi = m_disIpServisi;
+  if (disIpServisi.isNull()) {
+    try {
+      disIpServisi = IniOku(QString::fromLatin1(IstasyonProfili::kDosya), QString::fromLatin1(IstasyonProfili::kBolum),
+                            QStringLiteral("DisIpServisi"));
+    } catch (const IniOkumaHatasi&) {
+      // Reported once at start-up; without the file there is no echo service to ask.
+    }
+  }
   db::Query q(dbSirket, sql::core::LoginKontrol);
   q.bind(QStringLiteral("GIRISKODU"), kod)
       .bind(QStringLiteral("PASS"), SifreOzeti(sifre))
@@ -186,7 +189,6 @@ bool TDataListeModul::BaglantiKontrol() {
   try {
     dbSirket.reopen();
   } catch (const db::DbError&) {
-    MesajGoster(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), mtDikkat);
     App().GirisBasarili = false;
     emit programSonlanmali();
     return false;

@@ -48,9 +48,11 @@ class TDataListeModul : public QObject {
   // window to apply to its pages, buttons and columns.
   CariYetki YetkiYukle(const QString& cariKod, int terminalNo);
 
-  // Reopens the company connection. When that fails the user is told, GirisBasarili is cleared
-  // and programSonlanmali is emitted (the main window closes on it); the result is false.
+  // Reopens the company connection. When that fails GirisBasarili is cleared and
+  // programSonlanmali is emitted (the main window closes on it); the result is false and the
+  // caller tells the user kBaglantiKoptu.
   bool BaglantiKontrol();
+  static constexpr const char* kBaglantiKoptu = "Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz";
 
   // Opens the presence channel and sends the presence line (only when ZEMTAHost is false).
   // Never blocks and never reports: a peer that does not answer is dropped after the time-out.

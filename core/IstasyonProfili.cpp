@@ -1,7 +1,6 @@
 #include "core/IstasyonProfili.h"
 
-#include "server/DemoData.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QtGlobal>
 
@@ -11,13 +10,13 @@ std::optional<IstasyonProfili> IstasyonProfili::Demo(const QString& ad) {
   const QString n = ad.trimmed().toLower();
   if (n == QLatin1String("musteri")) {
     p.GirisSekli = 1;
-    p.KullaniciKodu = QString::fromLatin1(standin::demo::kCustomer);
+    p.KullaniciKodu = QString::fromLatin1(kDemoMusteri);
   } else if (n == QLatin1String("plasiyer")) {
     p.GirisSekli = 0;
-    p.KullaniciKodu = QString::fromLatin1(standin::demo::kSalesman);
+    p.KullaniciKodu = QString::fromLatin1(kDemoPlasiyer);
   } else if (n == QLatin1String("destek")) {
     p.GirisSekli = 0;
-    p.KullaniciKodu = QString::fromLatin1(standin::demo::kSupport);
+    p.KullaniciKodu = QString::fromLatin1(kDemoDestek);
   } else {
     return std::nullopt;
   }
@@ -25,6 +24,14 @@ std::optional<IstasyonProfili> IstasyonProfili::Demo(const QString& ad) {
 }
 
 std::optional<IstasyonProfili> IstasyonProfili::Oku(bool demoVeritabani) {
+  try {
+    return dosyadanOku(demoVeritabani);
+  } catch (const IniOkumaHatasi&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<IstasyonProfili> IstasyonProfili::dosyadanOku(bool demoVeritabani) {
   const QString secim = qEnvironmentVariable("KAVLENA_ISTASYON");
   if (!secim.isEmpty()) {
     if (auto p = Demo(secim)) return p;

@@ -20,12 +20,21 @@ struct IstasyonProfili {
   QString KullaniciKodu;
   bool demo = false;  // one of the demo workstations
 
-  // The profile of this installation; nothing when there is none (or it is unreadable).
+  // The profile of this installation; nothing when there is none (or the file is unreadable:
+  // that is reported once at start-up).
   // `demoVeritabani`: the program runs on the embedded demo database.
   static std::optional<IstasyonProfili> Oku(bool demoVeritabani);
   // The demo workstation named "musteri", "plasiyer" or "destek"; nothing for other names.
   static std::optional<IstasyonProfili> Demo(const QString& ad);
 
+  // The demo database's workstations (its generator creates these logins).
+  static constexpr const char* kDemoMusteri = "120.01.0001";
+  static constexpr const char* kDemoPlasiyer = "PLS01";
+  static constexpr const char* kDemoDestek = "DESTEK";
+
   static constexpr const char* kDosya = "Ayarlar.ini";
   static constexpr const char* kBolum = "Istasyon";
+
+ private:
+  static std::optional<IstasyonProfili> dosyadanOku(bool demoVeritabani);
 };

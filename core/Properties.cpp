@@ -3,7 +3,7 @@
 #include "core/Cipher.h"
 #include "core/db/Query.h"
 #include "core/CoreSql.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,27 +29,47 @@ QColor c(const db::Query& q, const char* col) {
 
 }  // namespace
 
+bool TProperties::s_demoIstendi = false;
+
 TProperties::TProperties(const QString& programFolder)
     : m_folder(programFolder.isEmpty() ? ::programFolder() : programFolder),
       m_iniFile(QDir(m_folder).filePath(kIni)) {
-  FUserName = IniOku(m_iniFile, QStringLiteral("Edition"), QStringLiteral("UserName"), QString());
-  FPassword = IniOku(m_iniFile, QStringLiteral("Edition"), QStringLiteral("Password"), QString());
-  FDatabase = IniOku(m_iniFile, QStringLiteral("Edition"), QStringLiteral("Database"), QString());
-  FProgramKey = IniOku(m_iniFile, QStringLiteral("Edition"), QStringLiteral("ProgramKey"), QString());
-  FEmailPass = IniOku(m_iniFile, QStringLiteral("Edition"), QStringLiteral("EmailPass"), QString());
+  // The file is read once: a broken file is one problem, reported once by the caller, and the
+  // values stay empty (an empty host makes the login report that the server cannot be reached).
+  try {
+    auto oku = [this](const char* section, const char* key) {
+      const QString k = QStringLiteral("%1/%2").arg(QLatin1String(section), QLatin1String(key));
+      m_ini.insert(k, IniOku(m_iniFile, QString::fromLatin1(section), QString::fromLatin1(key), QString()));
+    };
+    for (const char* key : {"UserName", "Password", "Database", "ProgramKey", "EmailPass"}) oku("Edition", key);
+    for (const char* key : {"Host", "Host_Local", "Port", "StandinFile"}) oku("Connect", key);
+  } catch (const IniOkumaHatasi&) {
+    m_ini.clear();
+    m_iniHatasi = true;
+  }
+  FUserName = ini("Edition/UserName");
+  FPassword = ini("Edition/Password");
+  FDatabase = ini("Edition/Database");
+  FProgramKey = ini("Edition/ProgramKey");
+  FEmailPass = ini("Edition/EmailPass");
 
   // Move a workstation still pointing at the former server to the current one.
   const QString host = readConnect(QStringLiteral("Host"));
-  if (!host.isEmpty() && host.compare(kFormerHost, Qt::CaseInsensitive) == 0)
-    IniYaz(m_iniFile, QStringLiteral("Connect"), QStringLiteral("Host"), cipher::aesEncrypt(kCurrentHost, settingsKey()));
+  if (!host.isEmpty() && host.compare(kFormerHost, Qt::CaseInsensitive) == 0) {
+    const QString stored = cipher::aesEncrypt(kCurrentHost, settingsKey());
+    if (IniYaz(m_iniFile, QStringLiteral("Connect"), QStringLiteral("Host"), stored))
+      m_ini.insert(QStringLiteral("Connect/Host"), stored);
+  }
 }
+
+QString TProperties::ini(const QString& key) const { return m_ini.value(key); }
 
 QColor TProperties::color(int w) { return QColor(w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF); }
 
 QByteArray TProperties::settingsKey() const { return cipher::cipherKey(cipher::keyString(MetinCoz(FProgramKey))); }
 
 QString TProperties::readConnect(const QString& key) const {
-  const QString stored = IniOku(m_iniFile, QStringLiteral("Connect"), key, QString());
+  const QString stored = ini(QStringLiteral("Connect/") + key);
   return stored.isEmpty() ? QString() : cipher::aesDecrypt(stored, settingsKey());
 }
 
@@ -65,8 +85,7 @@ int TProperties::GetPort() const {
 }
 
 bool TProperties::usesStandin() const {
-  return IniOku(m_iniFile, QStringLiteral("Connect"), QStringLiteral("Host"), QString()).isEmpty() &&
-         IniOku(m_iniFile, QStringLiteral("Connect"), QStringLiteral("Host_Local"), QString()).isEmpty();
+  return s_demoIstendi || !qEnvironmentVariableIsEmpty("KAVLENA_DEMO_DB") || !ini("Connect/StandinFile").isEmpty();
 }
 
 db::DataSource TProperties::companyDataSource(const QString& applicationName) const {
@@ -74,8 +93,8 @@ db::DataSource TProperties::companyDataSource(const QString& applicationName) co
   src.applicationName = applicationName;
   if (usesStandin()) {
     src.kind = db::DataSource::Standin;
-    QString file = QString::fromLocal8Bit(qgetenv("KAVLENA_DEMO_DB"));
-    if (file.isEmpty()) file = IniOku(m_iniFile, QStringLiteral("Connect"), QStringLiteral("StandinFile"), QString());
+    QString file = qEnvironmentVariable("KAVLENA_DEMO_DB");
+    if (file.isEmpty()) file = ini("Connect/StandinFile");
     if (file.isEmpty()) file = QDir(m_folder).filePath(QStringLiteral("kavlena-demo.sqlite"));
     src.file = file;
     return src;

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QString>
 
 namespace db {
@@ -99,9 +100,14 @@ class TProperties {
   int GetPort() const;
   void SetLocalConnection(bool local) { FLocalConnection = local; }
   // The company connection's source: the SQL Server of the settings file, or the embedded
-  // stand-in (the demo database) when the file names no server.
+  // stand-in (the demo database) when that is asked for: the `--demo` option, KAVLENA_DEMO_DB
+  // (the demo file; the run script sets it) or a [Connect] StandinFile in the settings file.
+  // A file that names neither gives an SQL Server source with an empty host, which fails.
   db::DataSource companyDataSource(const QString& applicationName) const;
   bool usesStandin() const;
+  static void setDemoIstendi(bool demo) { s_demoIstendi = demo; }
+  // Ayarlar.ini exists but could not be read: its values are empty. The caller says so, once.
+  bool iniHatasi() const { return m_iniHatasi; }
 
   QString settingsFile() const { return m_iniFile; }
   QString programFolder() const { return m_folder; }
@@ -112,6 +118,10 @@ class TProperties {
 
  private:
   QString readConnect(const QString& key) const;
+  QString ini(const QString& key) const;  // "Section/Key" as read at construction
   QString m_folder;
   QString m_iniFile;
+  QHash<QString, QString> m_ini;
+  bool m_iniHatasi = false;
+  static bool s_demoIstendi;
 };

@@ -20,8 +20,25 @@ void TPropertyStore::add(QObject* object, const char* property) {
   object->setProperty(property, v);
 }
 
+void TPropertyStore::addWriter(QObject* owner, std::function<void(QSettings&)> write) {
+  if (owner && write) m_writers.append({owner, std::move(write)});
+}
+
+void TPropertyStore::saveNow(QObject* owner) {
+  for (auto it = m_writers.begin(); it != m_writers.end();) {
+    if (it->owner == owner) {
+      it->write(*m_settings);
+      it = m_writers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void TPropertyStore::save() {
   for (const Entry& e : m_entries)
     if (e.object) m_settings->setValue(e.key, e.object->property(e.property.constData()));
+  for (const Writer& w : m_writers)
+    if (w.owner) w.write(*m_settings);
   m_settings->sync();
 }

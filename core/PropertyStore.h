@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -19,6 +20,10 @@ class TPropertyStore {
   // Remembers `property` of `object` under the object's name (which must be unique and stable) and
   // gives it its stored value at once; a value never stored leaves the property as it is.
   void add(QObject* object, const char* property);
+  // Components that keep their own keys (grid layouts) register how they write them: `write` is
+  // called by save() while `owner` exists, and by saveNow(owner) when it goes before the program.
+  void addWriter(QObject* owner, std::function<void(QSettings&)> write);
+  void saveNow(QObject* owner);
   // Stores the current values of the registered objects that still exist.
   void save();
   // The settings themselves, for components that keep their own keys (e.g. grid layouts).
@@ -30,6 +35,11 @@ class TPropertyStore {
     QString key;
     QByteArray property;
   };
+  struct Writer {
+    QPointer<QObject> owner;
+    std::function<void(QSettings&)> write;
+  };
   std::unique_ptr<QSettings> m_settings;
   QVector<Entry> m_entries;
+  QVector<Writer> m_writers;
 };

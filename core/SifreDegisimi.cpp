@@ -4,7 +4,7 @@
 #include "core/ProgramUser.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 const QString SifreDegisimi::kBos = QStringLiteral("Şifre Boş Bırakılamaz");
 const QString SifreDegisimi::kUyusmuyor = QStringLiteral("Şifreler Uyuşmuyor....");

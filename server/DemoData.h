@@ -1,5 +1,6 @@
 #pragma once
 // The deterministic demo database: the same options give the same file, byte for byte in content.
+#include "core/IstasyonProfili.h"
 #include "core/SifreDegisimi.h"
 
 #include <QSqlDatabase>
@@ -17,11 +18,11 @@ struct DemoOptions {
 
 // The demo logins (also listed in the README).
 namespace demo {
-inline constexpr const char* kCustomer = "120.01.0001";      // terminal 1, linked with 120.01.0002
+inline constexpr const char* kCustomer = IstasyonProfili::kDemoMusteri;  // terminal 1, linked with 120.01.0002
 inline constexpr const char* kCustomerLinked = "120.01.0002";
 inline constexpr const char* kCustomerFirstLogin = "120.01.0003";  // still on the initial password
-inline constexpr const char* kSalesman = "PLS01";
-inline constexpr const char* kSupport = "DESTEK";
+inline constexpr const char* kSalesman = IstasyonProfili::kDemoPlasiyer;
+inline constexpr const char* kSupport = IstasyonProfili::kDemoDestek;
 inline constexpr const char* kPassword = "1234";
 inline constexpr const char* kInitialPassword = SifreDegisimi::kIlkSifre;  // the system's own
 }  // namespace demo

@@ -4,6 +4,8 @@
 #include "core/db/SqlText.h"
 
 #include <QSqlError>
+#include <algorithm>
+#include <cmath>
 #include <QSqlQuery>
 
 namespace standin {
@@ -35,7 +37,7 @@ QSqlQuery prepared(QSqlDatabase& dbase, const QString& sql, const QVariantMap& p
 }  // namespace
 
 db::RowSetPtr ProcContext::select(const QString& sql, const QVariantMap& params) {
-  return std::make_shared<db::CursorRowSet>(prepared(m_db, sql, params));
+  return std::make_shared<db::CursorRowSet>(prepared(m_db, sql, params), sql.left(80), m_session);
 }
 
 int ProcContext::exec(const QString& sql, const QVariantMap& params) {
@@ -59,8 +61,66 @@ ProcRegistry::ProcRegistry() {
   registerUserProcs(*this);
 }
 
+QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {
+  QVariantMap out;
+  for (auto it = passed.cbegin(); it != passed.cend(); ++it) {
+    const auto p = std::find_if(def.params.cbegin(), def.params.cend(), [&](const ProcParam& d) { return d.name == it.key(); });
+    if (p == def.params.cend())
+      throw db::DbError(def.name, QStringLiteral("'@%1' is not a parameter for procedure '%2'.").arg(it.key(), def.name));
+  }
+  for (const ProcParam& p : def.params) {
+    if (!passed.contains(p.name)) {
+      if (p.direction == db::pdOutput) continue;
+      throw db::DbError(def.name, QStringLiteral("Procedure or function '%1' expects parameter '@%2', which was not supplied.")
+                                      .arg(def.name, p.name));
+    }
+    QVariant v = passed.value(p.name);
+    if (!v.isNull()) {
+      bool ok = true;
+      switch (p.type) {
+        case db::ftInteger: {
+          if (v.typeId() == QMetaType::Bool) {
+            v = v.toBool() ? 1 : 0;
+            break;
+          }
+          const QString t = v.toString().trimmed();
+          qlonglong i = t.toLongLong(&ok);
+          if (!ok) {  // 3.0 is an integer, 3.5 is not
+            const double d = t.toDouble(&ok);
+            ok = ok && std::isfinite(d) && d == std::floor(d);
+            i = ok ? qlonglong(d) : 0;
+          }
+          v = i;
+          break;
+        }
+        case db::ftFloat: v = v.toString().trimmed().toDouble(&ok); break;
+        case db::ftBoolean: {
+          const QString t = v.toString().trimmed().toLower();
+          ok = t == "1" || t == "0" || t == "true" || t == "false";
+          v = t == "1" || t == "true";
+          break;
+        }
+        case db::ftDate:
+        case db::ftDateTime: {
+          const QDateTime d = db::value::dateTime(v);
+          ok = d.isValid();
+          v = p.type == db::ftDate ? QVariant(d.date()) : QVariant(d);
+          break;
+        }
+        case db::ftString: v = v.toString(); break;
+      }
+      if (!ok)
+        throw db::DbError(def.name, QStringLiteral("Error converting data type nvarchar to %1.")
+                                        .arg(p.type == db::ftInteger ? "int" : p.type == db::ftFloat ? "float"
+                                             : p.type == db::ftBoolean ? "bit" : "datetime"));
+    }
+    out.insert(p.name, v);
+  }
+  return out;
+}
+
 void ProcRegistry::add(ProcDef def) {
-  for (auto& p : def.params) p = p.toUpper().remove('@');
+  for (auto& p : def.params) p.name = p.name.toUpper().remove('@');
   m_defs.insert(def.name.toUpper(), std::move(def));
 }
 

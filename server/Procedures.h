@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in's stored procedures: C++ handlers with named inputs and outputs, each written
 // against the stand-in's tables. One file per area registers its handlers.
+#include "core/db/Backend.h"
 #include "core/db/RowSet.h"
 
 #include <QSqlDatabase>
@@ -12,8 +13,9 @@ namespace standin {
 
 class ProcContext {
  public:
-  ProcContext(QSqlDatabase db, QString applicationName, QVariantMap in)
-      : m_db(std::move(db)), m_app(std::move(applicationName)), m_in(std::move(in)) {}
+  ProcContext(QSqlDatabase db, QString applicationName, QVariantMap in,
+              std::weak_ptr<const void> session = {})
+      : m_db(std::move(db)), m_app(std::move(applicationName)), m_in(std::move(in)), m_session(std::move(session)) {}
 
   const QString& applicationName() const { return m_app; }
   QSqlDatabase& database() { return m_db; }
@@ -40,16 +42,34 @@ class ProcContext {
   QString m_app;
   QVariantMap m_in;
   QVariantMap m_out;
+  std::weak_ptr<const void> m_session;
   qint64 m_lastId = 0;
 };
 
 using ProcHandler = std::function<db::RowSetPtr(ProcContext&)>;
 
+// A declared parameter: its name without '@', its type (a passed value is converted to it, and a
+// value that does not convert is the server's conversion error) and its direction. Every input
+// must be passed, as on the server, where these procedures declare no defaults; an output may be
+// left out.
+struct ProcParam {
+  ProcParam(const char* n, db::FieldType t = db::ftString, db::ParamDirection d = db::pdInput)
+      : name(QString::fromLatin1(n)), type(t), direction(d) {}
+  QString name;
+  db::FieldType type;
+  db::ParamDirection direction;
+};
+
 struct ProcDef {
   QString name;
-  QStringList params;  // in the order a positional EXEC passes them, without '@'
+  QVector<ProcParam> params;  // in the order a positional EXEC passes them
   ProcHandler handler;
 };
+
+// Checks the passed values against the declaration and converts them to the declared types;
+// throws db::DbError with the server's text for a missing input, an unknown name or a value of
+// the wrong type.
+QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed);
 
 class ProcRegistry {
  public:

@@ -261,20 +261,25 @@ void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**) {
   sqlite3_result_text(ctx, now.constData(), now.size(), SQLITE_TRANSIENT);
 }
 
-// Runs a one-value query on the same connection; null when it fails or returns nothing.
+// Runs a one-value query on the same connection: null when it returns nothing, and an error of
+// the calling statement when it fails (a function that answers 0 for a broken query would pass a
+// fault off as a figure).
 void scalarQuery(sqlite3_context* ctx, const char* sql, int argc, sqlite3_value** argv) {
   sqlite3* db = sqlite3_context_db_handle(ctx);
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+    sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
     sqlite3_finalize(st);
-    sqlite3_result_int(ctx, 0);
     return;
   }
   for (int i = 0; i < argc && i < sqlite3_bind_parameter_count(st); ++i) sqlite3_bind_value(st, i + 1, argv[i]);
-  if (sqlite3_step(st) == SQLITE_ROW)
+  const int rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW)
     sqlite3_result_value(ctx, sqlite3_column_value(st, 0));
+  else if (rc == SQLITE_DONE)
+    sqlite3_result_null(ctx);
   else
-    sqlite3_result_int(ctx, 0);
+    sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
   sqlite3_finalize(st);
 }
 

@@ -1,6 +1,7 @@
 // The connection layer's backend for the embedded stand-in: statements are rewritten into SQLite's
 // dialect and run on the file; procedure calls, in either form, go to the C++ handlers.
-#include "core/db/Backend.h"
+#include "server/StandinBackend.h"
+#include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/SqlText.h"
 #include "server/Procedures.h"
@@ -58,6 +59,25 @@ QVariant argValue(QString expr, const QVariantMap& params) {
   return expr;
 }
 
+// The connection layer's transaction guard over an SQLite savepoint.
+class Savepoint {
+ public:
+  explicit Savepoint(QSqlDatabase& db) : m_db(db) {}
+  void begin() { run("SAVEPOINT proc"); }
+  void commit() { run("RELEASE SAVEPOINT proc"); }
+  void rollback() {
+    run("ROLLBACK TO SAVEPOINT proc");
+    run("RELEASE SAVEPOINT proc");
+  }
+
+ private:
+  void run(const char* sql) {
+    QSqlQuery q(m_db);
+    if (!q.exec(QString::fromLatin1(sql))) throw db::DbError(QString::fromLatin1(sql), q.lastError().databaseText());
+  }
+  QSqlDatabase& m_db;
+};
+
 class StandinBackend : public db::Backend {
  public:
   ~StandinBackend() override { close(); }
@@ -66,8 +86,12 @@ class StandinBackend : public db::Backend {
     close();
     m_app = s.applicationName;
     m_db = openDatabase(s.file, false, qMax(1, s.commandTimeoutSec) * 1000);
+    m_session = std::make_shared<int>(0);
   }
-  void close() override { closeDatabase(m_db); }
+  void close() override {
+    m_session.reset();  // row sets of this session fail from now on
+    closeDatabase(m_db);
+  }
   bool isOpen() const override { return m_db.isValid() && m_db.isOpen(); }
 
   db::Result exec(const db::Request& r) override {
@@ -89,7 +113,7 @@ class StandinBackend : public db::Backend {
         if (nm.hasMatch())
           in.insert(nm.captured(1).toUpper(), argValue(nm.captured(2), r.params));
         else if (i < def->params.size())
-          in.insert(def->params[i], argValue(args[i], r.params));
+          in.insert(def->params[i].name, argValue(args[i], r.params));
         else
           throw db::DbError(r.statementName, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(def->name), r.params);
       }
@@ -104,7 +128,7 @@ class StandinBackend : public db::Backend {
     if (!q.exec()) fail(r, q.lastError());
     db::Result res;
     res.rowsAffected = q.numRowsAffected();
-    if (q.isSelect()) res.rows = std::make_shared<db::CursorRowSet>(std::move(q));
+    if (q.isSelect()) res.rows = std::make_shared<db::CursorRowSet>(std::move(q), r.statementName, m_session);
     return res;
   }
 
@@ -124,14 +148,19 @@ class StandinBackend : public db::Backend {
 
  private:
   db::Result run(const ProcDef& def, const db::Request& r, QVariantMap in) {
-    ProcContext ctx(m_db, m_app, std::move(in));
     db::Result res;
     try {
+      ProcContext ctx(m_db, m_app, checkedParams(def, in), m_session);
+      // A procedure changes all or nothing: a savepoint, so it nests in the caller's transaction.
+      Savepoint savepoint(m_db);
+      db::BasicTransaction<Savepoint> guard(savepoint);
       res.rows = def.handler(ctx);
+      guard.commit();
+      res.outputs = ctx.outputs();
     } catch (const db::DbError& e) {
-      throw db::DbError(r.statementName, e.serverText(), r.params.isEmpty() ? e.boundValues() : r.params);
+      throw db::DbError(r.statementName, e.serverText(), r.params.isEmpty() ? e.boundValues() : r.params,
+                        e.connectionLost());
     }
-    res.outputs = ctx.outputs();
     return res;
   }
 
@@ -144,16 +173,25 @@ class StandinBackend : public db::Backend {
     throw db::DbError(r.statementName, QStringLiteral("Could not find stored procedure '%1'.").arg(proc), r.params);
   }
 
-  [[noreturn]] static void fail(const db::Request& r, const QSqlError& e) {
+  [[noreturn]] void fail(const db::Request& r, const QSqlError& e) {
     const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    throw db::DbError(r.statementName, text, r.params);
+    throw db::DbError(r.statementName, text, r.params, isLost(e));
+  }
+
+  // The file went away or can no longer be read: SQLite's CANTOPEN (14) and IOERR (10) families.
+  bool isLost(const QSqlError& e) const {
+    const int code = e.nativeErrorCode().toInt() & 0xFF;
+    return !isOpen() || code == 14 || code == 10;
   }
 
   QSqlDatabase m_db;
+  std::shared_ptr<int> m_session;
   QString m_app;
 };
 
 }  // namespace
 }  // namespace standin
 
-std::unique_ptr<db::Backend> db::makeStandinBackend() { return std::make_unique<standin::StandinBackend>(); }
+std::unique_ptr<db::Backend> standin::makeBackend() { return std::make_unique<standin::StandinBackend>(); }
+
+void standin::registerBackend() { db::registerBackend(db::DataSource::Standin, &standin::makeBackend); }

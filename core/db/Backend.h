@@ -66,7 +66,13 @@ class Backend {
   virtual void rollback() = 0;
 };
 
+// Backends are made through a registry, so the connection layer names no server library: SQL
+// Server is the core's own; the stand-in registers itself (standin::registerBackend()).
+using BackendFactory = std::unique_ptr<Backend> (*)();
+void registerBackend(DataSource::Kind kind, BackendFactory factory);
+// A new backend of that kind; throws DbError when none is registered.
+std::unique_ptr<Backend> makeBackend(DataSource::Kind kind);
+
 std::unique_ptr<Backend> makeMsSqlBackend();
-std::unique_ptr<Backend> makeStandinBackend();  // defined by the stand-in server library
 
 }  // namespace db

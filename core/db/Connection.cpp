@@ -2,7 +2,36 @@
 
 #include "core/db/DbError.h"
 
+#include <QHash>
+#include <QMutex>
+
 namespace db {
+
+namespace {
+struct Registry {
+  QMutex mutex;
+  QHash<int, BackendFactory> factories{{DataSource::MsSql, &makeMsSqlBackend}};
+};
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+}  // namespace
+
+void registerBackend(DataSource::Kind kind, BackendFactory factory) {
+  QMutexLocker lock(&registry().mutex);
+  registry().factories.insert(kind, factory);
+}
+
+std::unique_ptr<Backend> makeBackend(DataSource::Kind kind) {
+  BackendFactory f = nullptr;
+  {
+    QMutexLocker lock(&registry().mutex);
+    f = registry().factories.value(kind, nullptr);
+  }
+  if (!f) throw DbError(QStringLiteral("CONNECT"), QStringLiteral("No database driver for this kind of data source"), {}, true);
+  return f();
+}
 
 Connection::Connection() = default;
 Connection::~Connection() {
@@ -15,7 +44,7 @@ Connection::~Connection() {
 void Connection::open(const DataSource& source) {
   close();
   m_source = source;
-  m_backend = source.kind == DataSource::MsSql ? makeMsSqlBackend() : makeStandinBackend();
+  m_backend = makeBackend(source.kind);
   m_backend->open(source);
 }
 
@@ -51,19 +80,5 @@ void Connection::rollback() {
 }
 
 void Connection::setBackendForTest(std::unique_ptr<Backend> backend) { m_backend = std::move(backend); }
-
-Transaction::~Transaction() {
-  if (!m_done) {
-    try {
-      m_connection.rollback();
-    } catch (...) {
-    }
-  }
-}
-
-void Transaction::commit() {
-  m_connection.commit();
-  m_done = true;
-}
 
 }  // namespace db

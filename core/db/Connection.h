@@ -40,18 +40,31 @@ class Connection {
   bool m_inTransaction = false;
 };
 
-// Rolls back on scope exit unless committed (also when an exception unwinds the scope).
-class Transaction {
+// Rolls back on scope exit unless committed (also when an exception unwinds the scope). Works over
+// anything with begin(), commit() and rollback(): a connection, or the stand-in's savepoints.
+template <class T>
+class BasicTransaction {
  public:
-  explicit Transaction(Connection& connection) : m_connection(connection) { m_connection.begin(); }
-  ~Transaction();
-  void commit();
-  Transaction(const Transaction&) = delete;
-  Transaction& operator=(const Transaction&) = delete;
+  explicit BasicTransaction(T& target) : m_target(target) { m_target.begin(); }
+  ~BasicTransaction() {
+    if (m_done) return;
+    try {
+      m_target.rollback();
+    } catch (...) {
+    }
+  }
+  void commit() {
+    m_target.commit();
+    m_done = true;
+  }
+  BasicTransaction(const BasicTransaction&) = delete;
+  BasicTransaction& operator=(const BasicTransaction&) = delete;
 
  private:
-  Connection& m_connection;
+  T& m_target;
   bool m_done = false;
 };
+
+using Transaction = BasicTransaction<Connection>;
 
 }  // namespace db

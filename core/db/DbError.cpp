@@ -19,20 +19,15 @@ QString DbError::details() const {
 }
 
 bool DbError::looksLikeConnectionLoss(const QString& text) {
-  static const char* const kMarks[] = {
-      // SQL Server OLE DB provider and the Windows sockets under it
-      "Parametre nesnesi hatalı tanımlanmış.", "cannot perform this operation on a closed dataset",
-      "[DBNETLIB][Connection", "Bağlantı başarısız oldu", "Socket Error # 10053", "Socket Error # 10054",
-      "Connection failure", "General network error", "Communication link failure",
-      "connection is broken", "Bağlantı hatası",
-      // ODBC / FreeTDS
-      "08S01", "08001", "08003", "Unable to connect", "Server closed the connection",
-      "Adaptive Server connection failed", "Read from the server failed",
-      "Write to the server failed", "connection timed out", "Connection reset",
-      "Broken pipe", "not connected", "Driver not loaded",
-      // SQLite (the stand-in): the file vanished or the connection was closed under us
-      "unable to open database file", "disk I/O error", "Database is not open",
-      "database connection is closed", "no database connection"};
+  // The texts by which the server's client library reports a lost link. The drivers' own errors
+  // are classified where they arise (the ODBC SQLSTATE class 08, SQLite's file errors) and come
+  // marked; a substring such as "08001" in a server's message proves nothing.
+  static const char* const kMarks[] = {"Parametre nesnesi hatalı tanımlanmış.",
+                                       "cannot perform this operation on a closed dataset",
+                                       "[DBNETLIB][Connection",
+                                       "Bağlantı başarısız oldu",
+                                       "Socket Error # 10053",
+                                       "Socket Error # 10054"};
   for (const char* mark : kMarks)
     if (text.contains(QString::fromUtf8(mark), Qt::CaseInsensitive)) return true;
   return false;

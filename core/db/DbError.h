@@ -22,8 +22,8 @@ class DbError : public std::runtime_error {
   // hold a password digest: the program's log and error report take the statement name alone.
   QString details() const;
 
-  // Whether a driver's error text says the connection was lost. Covers the texts of SQL Server's
-  // OLE DB provider as well as those of the ODBC/FreeTDS and SQLite drivers.
+  // Whether a text is one of the client library's lost-link messages. The backends mark their
+  // drivers' lost links themselves (connectionLost).
   static bool looksLikeConnectionLoss(const QString& text);
 
  private:

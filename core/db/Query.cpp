@@ -1,5 +1,7 @@
 #include "core/db/Query.h"
 
+#include "core/db/DbError.h"
+
 namespace db {
 
 static QString bareName(QString name) {
@@ -28,7 +30,9 @@ bool RowReader::hasColumn(const QString& name) const { return m_rows && m_rows->
 QVariant RowReader::value(const QString& column) const {
   if (!m_rows) return {};
   const int c = m_rows->columnIndex(column);
-  if (c < 0) return {};
+  // A column the statement does not return is a fault of the statement or of the server, never
+  // an empty value: it would pass for a NULL and hide the mistake.
+  if (c < 0) throw DbError(m_name, QStringLiteral("Invalid column name '%1'.").arg(column));
   return m_rows->value(m_current, c);
 }
 

@@ -6,7 +6,8 @@
 //   q.open();
 //   while (q.next()) use(q.str("CARI_ISIM"));
 //
-// Columns are read by name (letter case ignored); NULL reads as the type's empty value.
+// Columns are read by name (letter case ignored); NULL reads as the type's empty value, and a
+// missing column is an error.
 #include "core/db/Connection.h"
 #include "core/db/Statement.h"
 
@@ -19,7 +20,9 @@ class RowReader {
   bool next();
   bool isEmpty();  // no row at all
   bool hasColumn(const QString& name) const;
-  QVariant value(const QString& column) const;  // invalid when NULL or missing
+  // Invalid when NULL; a column the row set lacks throws DbError naming it and the statement
+  // (ask hasColumn first where a column may be missing).
+  QVariant value(const QString& column) const;
   QString str(const QString& column) const { return value::str(value(column)); }
   int integer(const QString& column) const { return value::integer(value(column)); }
   double real(const QString& column) const { return value::real(value(column)); }

@@ -1,5 +1,8 @@
 #include "core/db/RowSet.h"
 
+#include "core/db/DbError.h"
+
+#include <QSqlError>
 #include <QSqlRecord>
 #include <algorithm>
 
@@ -64,7 +67,10 @@ bool MemoryRowSet::fetchRow(QVector<QVariant>& row) {
   return true;
 }
 
-CursorRowSet::CursorRowSet(QSqlQuery&& query) : m_query(std::move(query)) {
+CursorRowSet::CursorRowSet(QSqlQuery&& query, QString statement, std::weak_ptr<const void> session)
+    : m_query(std::move(query)), m_statement(std::move(statement)), m_session(std::move(session)) {
+  // An empty weak pointer and an expired one look alike later: remember that there was a session.
+  m_hasSession = !m_session.expired();
   const QSqlRecord rec = m_query.record();
   QStringList names;
   for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
@@ -72,8 +78,18 @@ CursorRowSet::CursorRowSet(QSqlQuery&& query) : m_query(std::move(query)) {
 }
 
 bool CursorRowSet::fetchRow(QVector<QVariant>& row) {
-  if (!m_query.isActive() || !m_query.next()) {
+  if (m_hasSession && m_session.expired()) {
+    m_query = QSqlQuery();
+    throw DbError(m_statement, QStringLiteral("The connection was closed before all rows were read"), {}, true);
+  }
+  if (!m_query.isActive()) return false;  // read to its end before
+  if (!m_query.next()) {
+    const QSqlError e = m_query.lastError();
     m_query.finish();
+    if (e.isValid() && e.type() != QSqlError::NoError) {
+      const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+      throw DbError(m_statement, text);
+    }
     return false;
   }
   for (int i = 0; i < row.size(); ++i) row[i] = m_query.value(i);

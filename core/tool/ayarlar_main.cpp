@@ -4,7 +4,7 @@
 //   kavlena-ayarlar --program-key KEY --host HOST [--host-local HOST] [--port N]
 //                   --user USER --database DB [--email-pass-stdin] > Ayarlar.ini
 #include "core/Cipher.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -98,10 +98,11 @@ db::RowSetPtr logout(ProcContext& c) {
 
 void registerLoginProcs(ProcRegistry& r) {
   r.add({"ap_LoginKontrolNew",
-         {"GIRISKODU", "PASS", "TERMINALNO", "ISPLASIYER", "ISKONTROL", "HDDID", "CPUID", "PRODUCTID", "WANIP", "LANIP"},
+         {"GIRISKODU", "PASS", {"TERMINALNO", db::ftInteger}, {"ISPLASIYER", db::ftBoolean}, {"ISKONTROL", db::ftBoolean},
+          "HDDID", "CPUID", "PRODUCTID", "WANIP", "LANIP"},
          loginKontrol});
-  r.add({"ap_CariYetkiGetir", {"CARIKOD", "TERMINALNO"}, cariYetkiGetir});
-  r.add({"ap_Logout", {"ID"}, logout});
+  r.add({"ap_CariYetkiGetir", {"CARIKOD", {"TERMINALNO", db::ftInteger}}, cariYetkiGetir});
+  r.add({"ap_Logout", {{"ID", db::ftInteger}}, logout});
 }
 
 }  // namespace standin

@@ -1,5 +1,6 @@
 // kavlena-standin: creates the demo database of the embedded stand-in server.
 //   kavlena-standin create FILE [--products N] [--customers M] [--seed S]
+#include "server/StandinBackend.h"
 #include "core/db/DbError.h"
 #include "server/DemoData.h"
 
@@ -14,6 +15,7 @@ static int usage() {
 }
 
 int main(int argc, char** argv) {
+  standin::registerBackend();
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (args.size() < 2 || args[0] != QLatin1String("create")) return usage();

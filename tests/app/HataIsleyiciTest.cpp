@@ -73,11 +73,11 @@ TEST(HataIsleyici, ConnectionLossGoesToTheConnectionCheckWithoutLogOrReport) {
       {"closed data set", [](HataIsleyici& h) {
          h.UygulamaHatasi(nullptr, std::runtime_error("Cannot perform this operation on a closed dataset"));
        }},
-      {"driver's lost link", [](HataIsleyici& h) {
-         h.UygulamaHatasi(nullptr, db::DbError("core.MusteriYukle", "[FreeTDS][SQL Server]Read from the server failed"));
-       }},
       {"Turkish provider text", [](HataIsleyici& h) {
-         h.UygulamaHatasi(nullptr, db::DbError("core.AyarYukle", QString::fromUtf8("Bağlantı hatası (10054)")));
+         h.UygulamaHatasi(nullptr, db::DbError("core.AyarYukle", QString::fromUtf8("Bağlantı başarısız oldu (10054)")));
+       }},
+      {"parameter object", [](HataIsleyici& h) {
+         h.UygulamaHatasi(nullptr, std::runtime_error("Parametre nesnesi hatalı tanımlanmış."));
        }},
       {"marked lost", [](HataIsleyici& h) { h.UygulamaHatasi(nullptr, db::DbError("x", "gone", {}, true)); }},
   };
@@ -90,6 +90,22 @@ TEST(HataIsleyici, ConnectionLossGoesToTheConnectionCheckWithoutLogOrReport) {
     EXPECT_EQ(kayit.baglantiKontrol, 1) << name;
     EXPECT_FALSE(QFile::exists(log)) << name;
     EXPECT_TRUE(kayit.raporlar.isEmpty()) << name;
+  }
+}
+
+// Only the known texts and what the driver marks as lost (SQLSTATE class 08) are a lost link: a
+// server message that merely mentions such a code is an ordinary error, logged and reported.
+TEST(HataIsleyici, ErrorTextsThatOnlyLookLikeALostLinkAreReported) {
+  for (const char* text : {"Invalid object name 'T08001'.", "[FreeTDS][SQL Server]Read from the server failed",
+                           "Connection reset", "not connected"}) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath("kavlena.log");
+    Kayit kayit;
+    HataIsleyici h = isleyici(log, kayit);
+    h.UygulamaHatasi(nullptr, db::DbError("x", QString::fromLatin1(text)));
+    EXPECT_EQ(kayit.baglantiKontrol, 0) << text;
+    EXPECT_TRUE(QFile::exists(log)) << text;
+    EXPECT_EQ(kayit.raporlar.size(), 1) << text;
   }
 }
 

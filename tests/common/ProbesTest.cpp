@@ -1,4 +1,4 @@
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,5 +1,5 @@
 #include "ui/common/ScriptedPrompter.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -187,18 +187,14 @@ TEST_F(IniTest, ReadsAHandWrittenFile) {
   EXPECT_EQ(IniOku("Ayarlar.ini", "Giris", "local", "False"), "-1");
 }
 
-TEST_F(IniTest, UnreadableOrBrokenFileShowsTheErrorAndGivesEmpty) {
+TEST_F(IniTest, UnreadableOrBrokenFileThrowsAndShowsNothing) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("Klasor.ini"));  // exists but cannot be read as a file
   writeFile("Bozuk.ini", "[Giris\nbayi_kodu=C001\n");
   for (const char* file : {"Klasor.ini", "Bozuk.ini"}) {
-    prompter.clear();
-    EXPECT_EQ(IniOku(file, "Giris", "bayi_kodu", "varsayilan"), "") << file;
-    ASSERT_EQ(prompter.entries().size(), 1) << file;
-    const auto& e = prompter.entries().front();
-    EXPECT_EQ(e.text, u8("Ini dosyadan okunamadı"));
-    EXPECT_EQ(e.caption, "Hata");
-    EXPECT_EQ(e.kind, 2);
+    EXPECT_THROW(IniOku(file, "Giris", "bayi_kodu", "varsayilan"), IniOkumaHatasi) << file;
   }
+  EXPECT_TRUE(prompter.entries().isEmpty()) << "the caller shows the message, once";
+  EXPECT_EQ(IniOkumaHatasi::mesaj(), u8("Ini dosyadan okunamadı"));
   EXPECT_FALSE(IniYaz("Klasor.ini", "Giris", "bayi_kodu", "C001"));
 }
 

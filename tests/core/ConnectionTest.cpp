@@ -24,9 +24,18 @@ TEST_F(StandinTest, NamedParametersAndColumnsInAnyLetterCase) {
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.str("cari_kod"), standin::demo::kCustomer);
   EXPECT_FALSE(q.str("CARI_ISIM").isEmpty());
-  // NULL and missing columns read as the type's empty value.
+  // NULL reads as the type's empty value; a column the statement does not return is an error
+  // that names it and the statement, unless the reader asked first.
   EXPECT_EQ(q.str("KOSUL_KODU"), QString());
-  EXPECT_EQ(q.integer("NO_SUCH_COLUMN"), 0);
+  EXPECT_FALSE(q.hasColumn("NO_SUCH_COLUMN"));
+  try {
+    q.integer("NO_SUCH_COLUMN");
+    ADD_FAILURE() << "a missing column read as a value";
+  } catch (const db::DbError& e) {
+    EXPECT_EQ(e.statement(), "test.cari");
+    EXPECT_TRUE(e.serverText().contains("NO_SUCH_COLUMN"));
+    EXPECT_FALSE(e.connectionLost());
+  }
   EXPECT_FALSE(q.next());
 }
 
@@ -154,6 +163,40 @@ TEST_F(StandinTest, StoredProcWithRowSetAndUnknownProcedure) {
   db::Query q(conn, unknown);
   q.bind("A", 1);
   EXPECT_THROW(q.open(), db::DbError);
+}
+
+}  // namespace
+
+namespace {
+
+// A list must never come up short in silence: a row that fails to arrive is an error, and so is
+// reading on after the connection was reopened.
+TEST_F(StandinTest, FailedOrOrphanedFetchIsAnErrorNotTheEnd) {
+  // Rows past the 45th call a function whose table is gone: the failure comes mid-read.
+  const db::Statement kRows{"test.rows",
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
+                            " SELECT i, CASE WHEN i > 45 THEN af_EBelge('X', 'Y') END AS E FROM n"};
+  const db::Statement kDrop{"test.drop", "DROP TABLE TB_EBELGE"};
+  db::Query(conn, kDrop).exec();
+  db::Query q(conn, kRows);
+  q.open();
+  db::RowSetPtr rows = q.rowSet();
+  EXPECT_EQ(rows->fetchMore(40), 40);
+  EXPECT_THROW(rows->fetchMore(40), db::DbError);
+
+  const db::Statement kList{"test.list", "SELECT STOK_KODU FROM TB_STOKSABIT ORDER BY STOK_KODU"};
+  db::Query l(conn, kList);
+  l.open();
+  ASSERT_TRUE(l.next());
+  conn.reopen();
+  try {
+    while (l.next()) {
+    }
+    ADD_FAILURE() << "the rows of the closed session read as an end";
+  } catch (const db::DbError& e) {
+    EXPECT_EQ(e.statement(), "test.list");
+    EXPECT_TRUE(e.connectionLost());
+  }
 }
 
 }  // namespace

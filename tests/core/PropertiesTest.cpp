@@ -2,7 +2,7 @@
 #include "core/Properties.h"
 #include "core/db/Query.h"
 #include "tests/support/StandinFixture.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QFile>
 #include <QSettings>
@@ -37,13 +37,54 @@ class PropertiesFile : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(PropertiesFile, NoSettingsFileMeansTheDemoDatabase) {
+// The demo database is used only when it is asked for; a workstation without a server in its
+// settings must not start silently on invented data.
+TEST_F(PropertiesFile, DemoDatabaseOnlyWhenAskedFor) {
+  struct Case {
+    const char* ad;
+    const char* ini;
+    bool demoOption;
+    const char* env;
+    bool standin;
+    QString file;
+  };
+  const QString envFile = dir.filePath("env.sqlite"), iniFile = dir.filePath("ini.sqlite");
+  const Case cases[] = {
+      {"no settings file", nullptr, false, nullptr, false, {}},
+      {"file without a server", "[Giris]\nbayi_kodu=1\n", false, nullptr, false, {}},
+      {"--demo", nullptr, true, nullptr, true, dir.filePath("kavlena-demo.sqlite")},
+      {"KAVLENA_DEMO_DB", nullptr, false, "env", true, envFile},
+      {"StandinFile", "[Connect]\nStandinFile=INI\n", false, nullptr, true, iniFile},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(dir.filePath("Ayarlar.ini"));
+    if (c.ini) write(QString::fromLatin1(c.ini).replace("INI", iniFile));
+    TProperties::setDemoIstendi(c.demoOption);
+    if (c.env) qputenv("KAVLENA_DEMO_DB", envFile.toLocal8Bit());
+    TProperties p(dir.path());
+    const db::DataSource s = p.companyDataSource("X.t1.v1");
+    const bool standin = p.usesStandin();
+    TProperties::setDemoIstendi(false);
+    qunsetenv("KAVLENA_DEMO_DB");
+    EXPECT_EQ(standin, c.standin) << c.ad;
+    EXPECT_EQ(s.kind, c.standin ? db::DataSource::Standin : db::DataSource::MsSql) << c.ad;
+    EXPECT_EQ(s.applicationName, "X.t1.v1") << c.ad;
+    if (c.standin) EXPECT_EQ(s.file, c.file) << c.ad;
+    else EXPECT_TRUE(s.host.isEmpty()) << c.ad;
+  }
+}
+
+// A file that cannot be read is reported once by the program; reading it key by key must not
+// throw or ask again.
+TEST_F(PropertiesFile, BrokenSettingsFileLeavesEmptyValues) {
+  write(QStringLiteral("[Connect\nHost=abc\n"));
   TProperties p(dir.path());
-  EXPECT_TRUE(p.usesStandin());
-  const db::DataSource s = p.companyDataSource("X.t1.v1");
-  EXPECT_EQ(s.kind, db::DataSource::Standin);
-  EXPECT_EQ(s.applicationName, "X.t1.v1");
+  EXPECT_TRUE(p.iniHatasi());
+  EXPECT_FALSE(p.usesStandin());
+  EXPECT_TRUE(p.GetHostName().isEmpty());
   EXPECT_EQ(p.GetPort(), TProperties::kDefaultPort);
+  EXPECT_TRUE(p.companyDataSource("X").host.isEmpty());
+  EXPECT_FALSE(TProperties(QTemporaryDir().path()).iniHatasi());
 }
 
 TEST_F(PropertiesFile, EncipheredConnectionAndEditionSecrets) {

@@ -3,7 +3,7 @@
 // 127.0.0.1.
 #include "tests/login/GirisFixture.h"
 
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -63,8 +63,8 @@ TEST_F(DataListeModulTest, YetkiYukle) {
   EXPECT_TRUE(y.MIKTAR_GOSTERME);
 }
 
-// A connection that cannot be reopened ends the program: the user is told, the login flag is
-// cleared and the main window is asked to close.
+// A connection that cannot be reopened ends the program: the login flag is cleared and the main
+// window is asked to close (the window tells the user; the data module opens no window).
 TEST_F(DataListeModulTest, BaglantiKontrolKopukBaglanti) {
   ASSERT_EQ(data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 0);
   App().GirisBasarili = true;
@@ -78,8 +78,7 @@ TEST_F(DataListeModulTest, BaglantiKontrolKopukBaglanti) {
   QSignalSpy son(data.get(), &TDataListeModul::programSonlanmali);
   App().GirisBasarili = true;
   EXPECT_FALSE(data->BaglantiKontrol());
-  EXPECT_EQ(prompter->messages(), QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
-  EXPECT_EQ(prompter->messageKinds(), QList<int>{1});
+  EXPECT_TRUE(prompter->messages().isEmpty());
   EXPECT_FALSE(App().GirisBasarili);
   EXPECT_EQ(son.count(), 1);
 }

@@ -5,7 +5,7 @@
 #include "core/IstasyonProfili.h"
 #include "core/db/DbError.h"
 #include "ui/common/GirisEkrani.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "tests/login/GirisFixture.h"
 
 #include "core/Cipher.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QSettings>
 
@@ -45,6 +45,9 @@ void GirisTestBase::sunucu(const QString& host, int port) {
   IniYaz(QStringLiteral("Ayarlar.ini"), QStringLiteral("Connect"), QStringLiteral("Host"), cipher::aesEncrypt(host, key));
   IniYaz(QStringLiteral("Ayarlar.ini"), QStringLiteral("Connect"), QStringLiteral("Port"),
          cipher::aesEncrypt(QString::number(port), key));
+  // The program reads its settings file once, when it starts.
+  props = std::make_unique<TProperties>(ayarlar.path());
+  App().props = props.get();
 }
 
 QString GirisTestBase::ini(const QString& section, const QString& key) const {

@@ -6,7 +6,7 @@
 #include "core/SifreDegisimi.h"
 #include "ui/common/GirisEkrani.h"
 #include "ui/common/UserPasswordChange.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -12,7 +12,7 @@
 #include "ui/common/Prompter.h"
 #include "ui/common/Transfer.h"
 #include "ui/common/UzaktanYardim.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 #include "ui_GirisEkrani.h"
 
 #include <QLinearGradient>
@@ -26,6 +26,14 @@ namespace {
 
 const QString kIni = QStringLiteral("Ayarlar.ini");
 const QString kGiris = QStringLiteral("Giris");
+// A broken settings file is reported once at start-up; here its values are simply missing.
+QString girisAyari(const QString& key, const QString& varsayilan) {
+  try {
+    return IniOku(kIni, kGiris, key, varsayilan);
+  } catch (const IniOkumaHatasi&) {
+    return varsayilan;
+  }
+}
 
 // Boolean values of the settings file: "-1" (or any other non-zero number) and "True" are true.
 bool iniBool(const QString& text) {
@@ -119,9 +127,9 @@ void TfrmGirisEkrani::FormShow() {
   ui->ImageLogo->setPixmap(girisResmi(ui->ImageLogo->size()));
 
   // A demo workstation chosen from outside logs in with its own code, whatever was typed last.
-  const QString kod = m_profilDemo ? m_profilKodu : IniOku(kIni, kGiris, QStringLiteral("bayi_kodu"), m_profilKodu);
+  const QString kod = m_profilDemo ? m_profilKodu : girisAyari(QStringLiteral("bayi_kodu"), m_profilKodu);
   ui->edtKullaniciKodu->setText(kod);
-  ui->chkLocal->setChecked(iniBool(IniOku(kIni, kGiris, QStringLiteral("local"), QStringLiteral("False"))));
+  ui->chkLocal->setChecked(iniBool(girisAyari(QStringLiteral("local"), QStringLiteral("False"))));
   ui->lblTerminal->setText(QStringLiteral("Terminal : ") + QString::number(App().user ? App().user->TerninalNo : 1));
 
   // The remembered password lives in the system's credential store; without one nothing is kept.
@@ -130,7 +138,7 @@ void TfrmGirisEkrani::FormShow() {
   ui->chkSifre->setToolTip(kasaVar ? QString()
                                    : QStringLiteral("Bu bilgisayarda şifrenin güvenle saklanacağı bir kasa yok; "
                                                     "şifre hatırlanamaz."));
-  ui->chkSifre->setChecked(kasaVar && iniBool(IniOku(kIni, kGiris, QStringLiteral("PassChk"), QStringLiteral("False"))));
+  ui->chkSifre->setChecked(kasaVar && iniBool(girisAyari(QStringLiteral("PassChk"), QStringLiteral("False"))));
   ui->edtKullaniciSifre->setText(ui->chkSifre->isChecked() ? m_kasa->oku() : QString());
 
   if (kod.isEmpty())

@@ -3,7 +3,7 @@
 #include "core/ProgramUser.h"
 #include "core/db/Query.h"
 #include "ui/common/CommonSql.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 namespace {
 

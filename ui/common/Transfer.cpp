@@ -3,7 +3,7 @@
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/Properties.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 #include "ui_Transfer.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ui/common/UzaktanYardim.h"
 
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,8 @@
 
 #include "ui/common/grid/ExcelExport.h"
 #include "ui/common/grid/GridDelegates.h"
+#include "core/AppContext.h"
+#include "core/PropertyStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,10 +113,8 @@ Grid::Grid(QWidget* parent) : QWidget(parent), m_model(new GridModel(this)) {
 }
 
 Grid::~Grid() {
-  if (!m_layoutKey.isEmpty()) {
-    QSettings settings;
-    saveLayout(settings, m_layoutKey);
-  }
+  // A grid of a dialog goes before the program closes: its layout is written as it goes.
+  if (!m_layoutKey.isEmpty() && App().kontrolOzellikleri) App().kontrolOzellikleri->saveNow(this);
 }
 
 void Grid::setColumns(const QVector<GridColumn>& columns) {
@@ -241,8 +241,10 @@ void Grid::restoreLayout(const QSettings& settings, const QString& key) {
 
 void Grid::rememberLayout(const QString& key) {
   m_layoutKey = key;
-  const QSettings settings;
-  restoreLayout(settings, key);
+  TPropertyStore* store = App().kontrolOzellikleri;
+  if (!store) return;
+  restoreLayout(store->settings(), key);
+  store->addWriter(this, [this, key](QSettings& s) { saveLayout(s, key); });
 }
 
 void Grid::setFooterVisible(bool visible) {

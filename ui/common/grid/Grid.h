@@ -62,7 +62,8 @@ class Grid : public QWidget {
   // ---- remembered layout (width and visibility of every column) ----
   void saveLayout(QSettings& settings, const QString& key) const;
   void restoreLayout(const QSettings& settings, const QString& key);
-  // Restores now from the user's settings under `key` and saves there when the grid goes.
+  // Restores now from the user's store of remembered properties (App().kontrolOzellikleri)
+  // under `key`, and saves there when the program closes or the grid goes, whichever is first.
   void rememberLayout(const QString& key);
 
   // ---- footer ----

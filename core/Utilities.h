@@ -6,6 +6,7 @@
 // The probes block the calling thread (the user-interface thread, like everything else) but
 // always for a bounded time: each takes a time-out and gives up with false or an empty text.
 #include <QString>
+#include <stdexcept>
 
 // The amount in Turkish capital words as printed on invoices.
 // mode 0: "<lira>.TL / <kuruş>.KR ", mode 1: "<lira>.TL ", mode 2: "<kuruş>.KR "; any other
@@ -46,9 +47,21 @@ QString DosyaVersiyonu(const QString& file = QString());
 QString programFolder();
 void setProgramFolder(const QString& folder);
 
+// An INI file that exists but cannot be read (no rights, not an INI file). The caller shows
+// mesaj() once (caption "Hata") and goes on without the file's values.
+class IniOkumaHatasi : public std::runtime_error {
+ public:
+  explicit IniOkumaHatasi(const QString& file);
+  const QString& file() const { return m_file; }
+  static QString mesaj();
+
+ private:
+  QString m_file;
+};
+
 // Reads `key` of `section` from the INI file `file` in the program folder (an absolute path is
-// taken as it is). A missing file or key gives `defaultValue`. A file that cannot be read
-// shows "Ini dosyadan okunamadı" (caption "Hata") through MesajGoster and gives an empty text.
+// taken as it is). A missing file or key gives `defaultValue`; a file that cannot be read throws
+// IniOkumaHatasi.
 QString IniOku(const QString& file, const QString& section, const QString& key,
                const QString& defaultValue = QString());
 // Writes a value into the INI file in the program folder; false on any error, silently.

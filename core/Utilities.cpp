@@ -1,7 +1,6 @@
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 #include "core/text/Cp1254.h"
-#include "ui/common/Prompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -207,14 +206,16 @@ QString programFolder() {
 
 void setProgramFolder(const QString& folder) { folderOverride() = folder; }
 
+IniOkumaHatasi::IniOkumaHatasi(const QString& file)
+    : std::runtime_error("Ini dosyadan okunamadı"), m_file(file) {}
+
+QString IniOkumaHatasi::mesaj() { return QStringLiteral("Ini dosyadan okunamadı"); }
+
 QString IniOku(const QString& file, const QString& section, const QString& key, const QString& defaultValue) {
   const QString path = iniPath(file);
   if (!QFileInfo::exists(path)) return defaultValue;
   QSettings ini(path, QSettings::IniFormat);
-  if (ini.status() != QSettings::NoError) {  // not readable, or not an INI file
-    MesajGoster(QStringLiteral("Ini dosyadan okunamadı"), mtUyari, QStringLiteral("Hata"));
-    return QString();
-  }
+  if (ini.status() != QSettings::NoError) throw IniOkumaHatasi(path);  // not readable, or not an INI file
   ini.beginGroup(section);
   const QVariant v = ini.value(key);
   if (!v.isValid()) return defaultValue;
