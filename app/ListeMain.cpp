@@ -314,6 +314,13 @@ void TfrmListeMain::ProgramClose() {
     t->stop();
   if (m_data && m_data->dbSirket.isOpen()) m_data->dbSirket.close();
   KontrolOzellikleriniSakla();
+  // The pages that hold the user and the options go first: nothing may outlive what it refers to.
+  for (const QPointer<QWidget>& sayfa : std::as_const(m_kullaniciyaBagliSayfalar)) delete sayfa.data();
+  m_kullaniciyaBagliSayfalar.clear();
+  m_pnlCari = nullptr;
+  m_onlineMusteri = nullptr;
+  if (App().kontrolOzellikleri == m_kontrolOzellikleri.get()) App().kontrolOzellikleri = nullptr;
+  if (App().data == m_data) App().data = nullptr;
   if (App().user == m_user.get()) App().user = nullptr;
   m_user.reset();
   if (App().props == m_props.get()) App().props = nullptr;

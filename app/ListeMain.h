@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <exception>
@@ -184,6 +185,8 @@ class TfrmListeMain : public QMainWindow {
   TDataListeModul* m_data = nullptr;
   TfrmPreloader* m_preloader = nullptr;
   TFormArkaplan* m_arkaplan = nullptr;
+  // Pages that refer to the user or the options; ProgramClose frees them before those.
+  QList<QPointer<QWidget>> m_kullaniciyaBagliSayfalar;
   TCariPaneli* m_pnlCari = nullptr;
   TOnlineMusteriSayfasi* m_onlineMusteri = nullptr;
   HataIsleyici m_hata;

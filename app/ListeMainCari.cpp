@@ -28,6 +28,7 @@ void TfrmListeMain::MusteriSayfalariniKur() {
   m_pnlCari = new TCariPaneli(m_data->dbSirket, *m_user, *m_props, ui->tabSepet);
   sepet->insertWidget(0, m_pnlCari);
   m_pnlCari->setVisible(m_gorunurluk.pnlCari);
+  m_kullaniciyaBagliSayfalar << m_pnlCari;
 
   auto* online = new QVBoxLayout(ui->tabOnlineMusteri);
   online->setContentsMargins(0, 0, 0, 0);
@@ -35,6 +36,7 @@ void TfrmListeMain::MusteriSayfalariniKur() {
       m_data->dbSirket, [this] { return m_user ? m_user->CariPlasiyerKodu : QString(); },
       [this] { return m_props ? m_props->FCompanyBr : QString(); }, ui->tabOnlineMusteri);
   online->addWidget(m_onlineMusteri);
+  m_kullaniciyaBagliSayfalar << m_onlineMusteri;
 }
 
 void TfrmListeMain::CariPaneliYenile() {

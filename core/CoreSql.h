@@ -21,30 +21,26 @@ inline constexpr db::Statement Logout{"core.Logout", "exec ap_Logout :ID"};
 // Used by MusteriYukle: the customer card the program works for.
 inline constexpr db::Statement MusteriYukle{"core.MusteriYukle", "select * from VW_CARI where cari_kod=:cari_kod"};
 
-// Used by SifreDegisimi (password change window): the stored digest of a salesman ...
-inline constexpr db::Statement PlasiyerSifreOku{
-    "core.PlasiyerSifreOku", "select sifre from tb_plasiyer where plasiyer_giris_kodu=:kodu"};
+// Used by SifreDegisimi (password change window): the new digest is written only where the old
+// one still stands, in one statement, so the check and the change cannot come apart. A salesman's
+// digest ...
 inline constexpr db::Statement PlasiyerSifreYaz{
-    "core.PlasiyerSifreYaz", "update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu"};
-// ... and the twelve terminal digests of a customer; the column "sifre" + terminal is read.
-inline constexpr db::Statement CariSifreOku{
-    "core.CariSifreOku",
-    "select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,sifre11,sifre12"
-    " from tb_carisabit where cari_kod=:cari_kod"};
-// One statement per terminal column, indexed by terminal number - 1.
+    "core.PlasiyerSifreYaz",
+    "update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu and sifre=:eski"};
+// ... and one of the twelve terminal digests of a customer, indexed by terminal number - 1.
 inline constexpr db::Statement CariSifreYaz[12] = {
-    {"core.CariSifreYaz1", "update tb_carisabit set sifre1=:sifre where cari_kod=:cari_kod"},
-    {"core.CariSifreYaz2", "update tb_carisabit set sifre2=:sifre where cari_kod=:cari_kod"},
-    {"core.CariSifreYaz3", "update tb_carisabit set sifre3=:sifre where cari_kod=:cari_kod"},
-    {"core.CariSifreYaz4", "update tb_carisabit set sifre4=:sifre where cari_kod=:cari_kod"},
-    {"core.CariSifreYaz5", "update tb_carisabit set sifre5=:sifre where cari_kod=:cari_kod"},
-    {"core.CariSifreYaz6", "update tb_carisabit set sifre6=:sifre where cari_kod=:cari_kod"},
-    {"core.CariSifreYaz7", "update tb_carisabit set sifre7=:sifre where cari_kod=:cari_kod"},
-    {"core.CariSifreYaz8", "update tb_carisabit set sifre8=:sifre where cari_kod=:cari_kod"},
-    {"core.CariSifreYaz9", "update tb_carisabit set sifre9=:sifre where cari_kod=:cari_kod"},
-    {"core.CariSifreYaz10", "update tb_carisabit set sifre10=:sifre where cari_kod=:cari_kod"},
-    {"core.CariSifreYaz11", "update tb_carisabit set sifre11=:sifre where cari_kod=:cari_kod"},
-    {"core.CariSifreYaz12", "update tb_carisabit set sifre12=:sifre where cari_kod=:cari_kod"},
+    {"core.CariSifreYaz1", "update tb_carisabit set sifre1=:sifre where cari_kod=:cari_kod and sifre1=:eski"},
+    {"core.CariSifreYaz2", "update tb_carisabit set sifre2=:sifre where cari_kod=:cari_kod and sifre2=:eski"},
+    {"core.CariSifreYaz3", "update tb_carisabit set sifre3=:sifre where cari_kod=:cari_kod and sifre3=:eski"},
+    {"core.CariSifreYaz4", "update tb_carisabit set sifre4=:sifre where cari_kod=:cari_kod and sifre4=:eski"},
+    {"core.CariSifreYaz5", "update tb_carisabit set sifre5=:sifre where cari_kod=:cari_kod and sifre5=:eski"},
+    {"core.CariSifreYaz6", "update tb_carisabit set sifre6=:sifre where cari_kod=:cari_kod and sifre6=:eski"},
+    {"core.CariSifreYaz7", "update tb_carisabit set sifre7=:sifre where cari_kod=:cari_kod and sifre7=:eski"},
+    {"core.CariSifreYaz8", "update tb_carisabit set sifre8=:sifre where cari_kod=:cari_kod and sifre8=:eski"},
+    {"core.CariSifreYaz9", "update tb_carisabit set sifre9=:sifre where cari_kod=:cari_kod and sifre9=:eski"},
+    {"core.CariSifreYaz10", "update tb_carisabit set sifre10=:sifre where cari_kod=:cari_kod and sifre10=:eski"},
+    {"core.CariSifreYaz11", "update tb_carisabit set sifre11=:sifre where cari_kod=:cari_kod and sifre11=:eski"},
+    {"core.CariSifreYaz12", "update tb_carisabit set sifre12=:sifre where cari_kod=:cari_kod and sifre12=:eski"},
 };
 
 }  // namespace sql::core

@@ -127,8 +127,13 @@ int TDataListeModul::KullaniciGirisTest(const QString& kod, const QString& sifre
     u.CepIsk = false;
   } else {
     // 6. A salesman (or sales support).
-    u.TicarisetUser = q.str(QStringLiteral("NETSISADI"));
-    u.TicarisetPassword = MetinCoz(q.str(QStringLiteral("NETSISFIFRE")));
+    // The ERP login is taken only from a successful login; a failed try leaves none behind.
+    u.TicarisetUser.clear();
+    u.TicarisetPassword.clear();
+    if (sonuc == grBasarili) {
+      u.TicarisetUser = q.str(QStringLiteral("NETSISADI"));
+      u.TicarisetPassword = MetinCoz(q.str(QStringLiteral("NETSISFIFRE")));
+    }
     u.Plasiyermi = QStringLiteral("E");
     u.PlasiyerKodu = kod;
     u.TerninalNo = 1;

@@ -38,27 +38,12 @@ SifreDegisimi::Hesap SifreDegisimi::HesapBul(const TProgramUser& user) {
 std::optional<SifreDegisimi::Sorun> SifreDegisimi::Degistir(db::Connection& connection, const TProgramUser& user,
                                                             const QString& eski, const QString& yeni) {
   const Hesap h = HesapBul(user);
-  if (h.cari) {
-    if (h.terminal < 1 || h.terminal > 12)
-      throw db::DbError(QStringLiteral("core.CariSifreOku"),
-                        QStringLiteral("Invalid column name 'sifre%1'.").arg(h.terminal));
-    db::Query oku(connection, sql::core::CariSifreOku);
-    oku.bind(QStringLiteral("cari_kod"), h.kod);
-    oku.open();
-    oku.next();
-    if (oku.str(QStringLiteral("sifre%1").arg(h.terminal)) != SifreOzeti(eski)) return Sorun{kEskiYanlis, EskiSifre};
-    db::Query yaz(connection, sql::core::CariSifreYaz[h.terminal - 1]);
-    yaz.bind(QStringLiteral("sifre"), SifreOzeti(yeni)).bind(QStringLiteral("cari_kod"), h.kod);
-    yaz.exec();
-  } else {
-    db::Query oku(connection, sql::core::PlasiyerSifreOku);
-    oku.bind(QStringLiteral("kodu"), h.kod);
-    oku.open();
-    oku.next();
-    if (oku.str(QStringLiteral("sifre")) != SifreOzeti(eski)) return Sorun{kEskiYanlis, EskiSifre};
-    db::Query yaz(connection, sql::core::PlasiyerSifreYaz);
-    yaz.bind(QStringLiteral("sifre"), SifreOzeti(yeni)).bind(QStringLiteral("kodu"), h.kod);
-    yaz.exec();
-  }
+  if (h.cari && (h.terminal < 1 || h.terminal > 12))
+    throw db::DbError(QStringLiteral("core.CariSifreYaz"), QStringLiteral("Invalid column name 'sifre%1'.").arg(h.terminal));
+  db::Query yaz(connection, h.cari ? sql::core::CariSifreYaz[h.terminal - 1] : sql::core::PlasiyerSifreYaz);
+  yaz.bind(QStringLiteral("sifre"), SifreOzeti(yeni)).bind(QStringLiteral("eski"), SifreOzeti(eski));
+  yaz.bind(h.cari ? QStringLiteral("cari_kod") : QStringLiteral("kodu"), h.kod);
+  // No row changed: the old password was wrong (or the account is gone); never report success.
+  if (yaz.exec() != 1) return Sorun{kEskiYanlis, EskiSifre};
   return std::nullopt;
 }

@@ -75,6 +75,7 @@ TEST_F(ListeMainTest, CloseQuestionsAndLogout) {
     data.setDisIpServisi(QString(""));
     data.setBaglantiAcici([this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
     frm.setYardimcilar(&data, nullptr, nullptr);
+    ASSERT_NE(frm.cariPaneli(), nullptr);
     App().props->IsSepetSorgu = true;
     App().GirisBasarili = false;
     int oturum = 0;
@@ -96,6 +97,9 @@ TEST_F(ListeMainTest, CloseQuestionsAndLogout) {
       EXPECT_NE(App().props, nullptr) << d.ad;
     } else {
       EXPECT_EQ(App().props, nullptr) << "ProgramClose frees the options: " << d.ad;
+      EXPECT_EQ(App().user, nullptr) << d.ad;
+      EXPECT_EQ(App().kontrolOzellikleri, nullptr) << d.ad;
+      EXPECT_EQ(frm.cariPaneli(), nullptr) << "the panel that refers to them goes first: " << d.ad;
       EXPECT_FALSE(data.dbSirket.isOpen()) << d.ad;
     }
     if (d.giris) {

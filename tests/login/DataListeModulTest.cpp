@@ -4,6 +4,7 @@
 #include "tests/login/GirisFixture.h"
 
 #include "core/Utilities.h"
+#include "server/Procedures.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -41,6 +42,33 @@ TEST_F(DataListeModulTest, PlasiyerKisitiBirikmez) {
   for (const char* sifre : {"yanlis", "1234", "1234"})
     data->KullaniciGirisTest(QStringLiteral("PLS01"), QString::fromLatin1(sifre), 0, false);
   EXPECT_EQ(user->PlasiyerCariKisit, QStringList{QStringLiteral("AND PLASIYER_KODU = 'PLS01'")});
+}
+
+// A server that sends the ERP login with a refusal: the program takes it only from a successful
+// login, and a refused try after a successful one leaves nothing of it behind.
+TEST_F(DataListeModulTest, ErpSifresiYalnizBasariliGiristeAlinir) {
+  user->TicarisetUser = QStringLiteral("onceki");
+  user->TicarisetPassword = QStringLiteral("onceki");
+  standin::ProcRegistry::instance().add(
+      {"ap_LoginKontrolNew",
+       {"GIRISKODU", "PASS", {"TERMINALNO", db::ftInteger}, {"ISPLASIYER", db::ftBoolean},
+        {"ISKONTROL", db::ftBoolean}, "HDDID", "CPUID", "PRODUCTID", "WANIP", "LANIP"},
+       [](standin::ProcContext&) -> db::RowSetPtr {
+         auto r = std::make_shared<db::MemoryRowSet>(QStringList{
+             "SONUC", "CARIDURUM", "PLSKODU", "IS_KARGOLIMIT", "BYEDEK", "FYEDEK", "SYEDEK", "IADEYETKI",
+             "BAGLANTIID", "NETSISADI", "NETSISFIFRE", "KULLANICITIPI", "PLSKISIT", "ISK_ISACTIVE",
+             "ISKKISIT_ISACTIVE", "SIPARIS_MESSAGE", "POS_MESSAGE", "ISOZELFIYAT"});
+         QVector<QVariant> row(r->columnCount());
+         row[0] = 7;
+         row[9] = "erp";
+         row[10] = MetinKodla("gizli");
+         row[11] = 1;
+         r->addRow(row);
+         return r;
+       }});
+  EXPECT_EQ(data->KullaniciGirisTest(QStringLiteral("PLS01"), QStringLiteral("yanlis"), 0, false), 7);
+  EXPECT_TRUE(user->TicarisetUser.isEmpty());
+  EXPECT_TRUE(user->TicarisetPassword.isEmpty());
 }
 
 // Permissions: no row leaves everything allowed; a row is applied as the server says.

@@ -120,3 +120,23 @@ TEST_F(GirisTestBase, IlkSifreDegistirilmeli) {
 }
 
 }  // namespace
+
+namespace {
+
+// The check and the write are one statement: when no row changed (the account is gone, or its
+// password was changed meanwhile) the change is refused, never reported as done.
+TEST_F(GirisTestBase, DegisiklikSatirDegismezseBasariliSayilmaz) {
+  user->KullaniciTipi = 0;
+  user->TerninalNo = 1;
+  user->GirisKodu = QStringLiteral("120.99.9999");  // no such account
+  auto sorun = SifreDegisimi::Degistir(conn, *user, QStringLiteral("1234"), QStringLiteral("5678"));
+  ASSERT_TRUE(sorun);
+  EXPECT_EQ(sorun->mesaj, SifreDegisimi::kEskiYanlis);
+
+  user->GirisKodu = QStringLiteral("120.01.0001");
+  EXPECT_FALSE(SifreDegisimi::Degistir(conn, *user, QStringLiteral("1234"), QStringLiteral("5678")));
+  // The same old password a second time no longer matches what is stored.
+  EXPECT_TRUE(SifreDegisimi::Degistir(conn, *user, QStringLiteral("1234"), QStringLiteral("9999")));
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 // The salesman's customer panel: the restricted list in its modes, the search box with Turkish
-// letters and typed wildcards, and the choice of a customer from a card.
+// letters and typed wildcards (kept as wildcards), and the choice of a customer from a card.
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/db/Query.h"
@@ -71,7 +71,7 @@ TEST_F(CariPaneliTest, RestrictedListInItsModes) {
   EXPECT_EQ(liste(panel), sepetli);
 
   // Names and codes are searched with Turkish letters in either case; a typed '_' or '%' is a
-  // character, not a wildcard; nothing outside the restriction is found.
+  // wildcard; nothing outside the restriction is found.
   guncelle("CARI_ISIM", "120.01.0005", QString::fromUtf8("ŞİRİNLER_OTO %50"));
   guncelle("CARI_ISIM", "120.01.0009", QString::fromUtf8("ŞİRİNLER OTO 150"));
   guncelle("CARI_ISIM", "120.01.0002", QString::fromUtf8("ŞİRİNLER_OTO %50 B"));  // another salesman's
@@ -80,8 +80,9 @@ TEST_F(CariPaneliTest, RestrictedListInItsModes) {
     QSet<QString> bekle;
   };
   const Arama aramalar[] = {{"şirinler", {"120.01.0005", "120.01.0009"}},
-                            {"ŞİRİNLER_", {"120.01.0005"}},
-                            {"%50", {"120.01.0005"}},
+                            {"ŞİRİNLER_", {"120.01.0005", "120.01.0009"}},
+                            {"%50", {"120.01.0005", "120.01.0009"}},
+                            {"şirinler%150", {"120.01.0009"}},
                             {"0005şir", {"120.01.0005"}}};
   for (const Arama& a : aramalar) {
     panel.edtAra()->setText(QString::fromUtf8(a.yazi));

@@ -1,5 +1,5 @@
 // The lookup dialog: every kind finds its rows by a text typed in either letter case with
-// Turkish letters and returns its column; typed wildcards and quotes find only themselves; a
+// Turkish letters and returns its column; typed wildcards keep their meaning, quotes are data; a
 // restriction limits the rows; a dialog left without a choice returns nothing.
 #include "core/AppContext.h"
 #include "core/db/Query.h"
@@ -97,12 +97,12 @@ TEST_F(RehberTest, EveryKindFindsWithTurkishLettersAndReturnsItsColumn) {
   }
 }
 
-// What is typed is searched for literally: a quote, a percent sign, an underscore and a bracket
-// are characters like any other. The code box (a second, AND-ed condition) keeps the search to the
-// test's customers.
-TEST_F(RehberTest, TypedWildcardsAndQuotesFindOnlyThemselves) {
+// Typed wildcards keep their meaning (users type "BOSCH%FİLTRE" on purpose), while a quote is
+// only a character: the text is a bound value. The code box (a second, AND-ed condition) keeps
+// the search to the test's customers.
+TEST_F(RehberTest, TypedWildcardsWorkAndQuotesAreData) {
   const char* const isimler[] = {"AHMET'İN OTO", "AHMETIN OTO", "%50 İNDİRİM OTO", "150 İNDİRİM OTO",
-                                 "FREN_SET OTO", "FRENXSET OTO", "[ÖZEL] OTO",     "ÖZEL OTO"};
+                                 "FREN_SET OTO", "FRENXSET OTO", "ÖZEL OTO"};
   for (int i = 0; i < int(std::size(isimler)); ++i)
     cari(QStringLiteral("TSTX.%1").arg(i), QString::fromUtf8(isimler[i]));
   struct Durum {
@@ -111,10 +111,11 @@ TEST_F(RehberTest, TypedWildcardsAndQuotesFindOnlyThemselves) {
   };
   const Durum durumlar[] = {
       {"ahmet'in", {"AHMET'İN OTO"}},
-      {"%50", {"%50 İNDİRİM OTO"}},
-      {"fren_set", {"FREN_SET OTO"}},
-      {"[özel]", {"[ÖZEL] OTO"}},
-      {"özel", {"[ÖZEL] OTO", "ÖZEL OTO"}},
+      {"ahmet%oto", {"AHMET'İN OTO", "AHMETIN OTO"}},
+      {"%50 i", {"%50 İNDİRİM OTO", "150 İNDİRİM OTO"}},
+      {"fren_set", {"FREN_SET OTO", "FRENXSET OTO"}},
+      {"frenxset", {"FRENXSET OTO"}},
+      {"' or 1=1 --", {}},
   };
   for (const Durum& d : durumlar) {
     auto frm = ara(rbCari, {{"cari_kod", "TSTX."}, {"cari_isim", QString::fromUtf8(d.yazi)}});

@@ -80,14 +80,7 @@ const QVector<RehberTuru>& RehberTurleri() {
 const RehberTuru& RehberTuruBilgisi(TRehberListType tur) { return RehberTurleri().at(int(tur)); }
 
 QString IcerirDeseni(const QString& yazilan) {
-  QString desen = QStringLiteral("%");
-  for (const QChar c : TrHarfCevir(yazilan)) {
-    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('['))
-      desen += QLatin1Char('[') + c + QLatin1Char(']');
-    else
-      desen += c;
-  }
-  return desen + QLatin1Char('%');
+  return QLatin1Char('%') + TrHarfCevir(yazilan) + QLatin1Char('%');
 }
 
 DinamikSorgu::DinamikSorgu(const char* ad, const QString& metin, const QString& standin)

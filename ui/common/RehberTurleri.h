@@ -58,9 +58,9 @@ struct RehberKisiti {
   QVariantMap parametreler;
 };
 
-// A LIKE pattern that finds what was typed anywhere in a text and nothing else: the letters
-// converted as the server stores searched texts (TrHarfCevir), the LIKE wildcards %, _ and [
-// made literal ([%], [_], [[]), wrapped in % on both sides.
+// A LIKE pattern that finds what was typed anywhere in a text: the letters converted as the
+// server stores searched texts (TrHarfCevir), wrapped in % on both sides. Typed wildcards keep
+// their meaning ("BOSCH%FİLTRE"); the pattern is always a bound value, so a quote is only a quote.
 QString IcerirDeseni(const QString& yazilan);
 
 // A statement put together at run time; the text lives as long as the object.
