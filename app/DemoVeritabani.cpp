@@ -10,7 +10,9 @@
 void DemoVeritabaniHazirla(const TProperties& props, TfrmPreloader* bekle) {
   if (!props.usesStandin()) return;
   const QString file = props.companyDataSource(QString()).file;
-  if (file.isEmpty() || QFileInfo::exists(file)) return;
+  // A file made by an older build holds demo data only: it is made anew rather than failing later
+  // on a table it lacks.
+  if (file.isEmpty() || standin::isCurrentDemoDatabase(file)) return;
   QDir().mkpath(QFileInfo(file).absolutePath());
   if (bekle) bekle->goster();
   standin::DemoOptions o;

@@ -172,6 +172,8 @@ void createDemoAccounts(QSqlDatabase& db, const DemoOptions& o, Rng& rng) {
   }
 }
 
+bool isCurrentDemoDatabase(const QString& file) { return fileSchemaVersion(file) == schemaVersion(); }
+
 void createDemoDatabase(const QString& file, const DemoOptions& o) {
   for (const QString& f : {file, file + "-wal", file + "-shm"})
     if (QFile::exists(f) && !QFile::remove(f)) throw db::DbError("create", "cannot replace " + f);
@@ -186,6 +188,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoAccounts(db, o, rng);
     createDemoCatalogue(db, o, rng);
     createDemoUserData(db, o);
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     QSqlQuery(db).exec(QStringLiteral("ANALYZE"));

@@ -47,8 +47,15 @@ class Rng {
   quint32 m_state;
 };
 
-// Writes a new database file (an existing one is replaced); throws db::DbError.
+// Raise when the demo generator writes other rows with the same schema, so that files made by an
+// older build are made anew.
+inline constexpr int kDemoDataVersion = 1;
+
+// Writes a new database file (an existing one is replaced) stamped with schemaVersion(); throws
+// db::DbError.
 void createDemoDatabase(const QString& file, const DemoOptions& options);
+// Whether `file` exists and was made by a generator of this build's schema and data.
+bool isCurrentDemoDatabase(const QString& file);
 
 // Parts of the demo, each on an open database inside the creating transaction.
 void createDemoSettings(QSqlDatabase& db, const QString& version);

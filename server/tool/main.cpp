@@ -1,5 +1,6 @@
 // kavlena-standin: creates the demo database of the embedded stand-in server.
-//   kavlena-standin create FILE [--products N] [--customers M] [--seed S]
+//   kavlena-standin create FILE [--products N] [--customers M] [--seed S] [--if-stale]
+// --if-stale leaves a file alone when this build made it (same schema and demo data version).
 #include "server/StandinBackend.h"
 #include "core/db/DbError.h"
 #include "server/DemoData.h"
@@ -10,7 +11,7 @@
 #include <cstdio>
 
 static int usage() {
-  std::fprintf(stderr, "usage: kavlena-standin create FILE [--products N] [--customers M] [--seed S]\n");
+  std::fprintf(stderr, "usage: kavlena-standin create FILE [--products N] [--customers M] [--seed S] [--if-stale]\n");
   return 2;
 }
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   if (args.size() < 2 || args[0] != QLatin1String("create")) return usage();
   standin::DemoOptions o;
   QString file;
+  bool ifStale = false;
   for (int i = 1; i < args.size(); ++i) {
     const QString& a = args[i];
     auto number = [&](int& target) {
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
       int s = 0;
       if (!number(s)) return usage();
       o.seed = quint32(s);
+    } else if (a == QLatin1String("--if-stale")) {
+      ifStale = true;
     } else if (file.isEmpty() && !a.startsWith(QLatin1String("--"))) {
       file = a;
     } else {
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
     }
   }
   if (file.isEmpty()) return usage();
+  if (ifStale && standin::isCurrentDemoDatabase(file)) return 0;
   QElapsedTimer t;
   t.start();
   try {
