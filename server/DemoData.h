@@ -1,5 +1,6 @@
 #pragma once
-// The deterministic demo database: the same options give the same file, byte for byte in content.
+// The deterministic demo database: the same options give the same rows. Dates (movements, orders,
+// sessions) are placed relative to the day the file is made, so they stay current.
 #include "core/IstasyonProfili.h"
 #include "core/SifreDegisimi.h"
 

@@ -82,8 +82,8 @@ class ProcRegistry {
   QHash<QString, ProcDef> m_defs;  // upper-case name
 };
 
-// Binds a map of values to a prepared SQLite query by its placeholder names, turning dates and
-// Booleans into the stand-in's stored forms.
+// The form in which the stand-in stores a value: dates as ISO texts, Booleans as 0/1; other
+// values as they are.
 QVariant storedForm(const QVariant& v);
 
 // Each area's registration (defined in its file under procs/).
