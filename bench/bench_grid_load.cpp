@@ -124,6 +124,10 @@ QVector<grid::GridColumn> columns() {
   };
 }
 
+// The stock list's kind of row style: campaign rows look different (read by column name, as the
+// pages' stylers do).
+QString campaignRows(const grid::GridRow& r) { return r.integer(QStringLiteral("KAMPANYA")) ? grid::kCampaignStyle : QString(); }
+
 // Shows the model and paints the visible rows once.
 void showAndPaint(QTableView& view) {
   view.resize(1200, 800);
@@ -165,6 +169,7 @@ std::pair<Figures, Figures> measureGrid(const db::DataSource& source) {
   q.open();
   grid::GridModel model;
   model.setColumns(columns());
+  model.setRowStyler(campaignRows);
   model.setRowSet(q.rowSet());
   QTableView view;
   view.setModel(&model);

@@ -2,8 +2,10 @@
 
 #include "core/db/DbError.h"
 #include "core/db/SqlText.h"
+#include "server/SqliteRows.h"
 
 #include <QSqlError>
+#include <sqlite3.h>
 #include <algorithm>
 #include <cmath>
 #include <QSqlQuery>
@@ -36,19 +38,45 @@ QSqlQuery prepared(QSqlDatabase& dbase, const QString& sql, const QVariantMap& p
 
 }  // namespace
 
+namespace {
+// The positional form of a statement with :named parameters and its values in order.
+std::pair<QString, QVariantList> positional(const QString& sql, const QVariantMap& params) {
+  QVariantMap upper;
+  for (auto it = params.cbegin(); it != params.cend(); ++it) upper.insert(it.key().toUpper(), it.value());
+  const db::PositionalSql p = db::toPositional(sql);
+  QVariantList values;
+  for (const QString& n : p.names) values << upper.value(n);
+  return {p.text, values};
+}
+}  // namespace
+
 db::RowSetPtr ProcContext::select(const QString& sql, const QVariantMap& params) {
-  return std::make_shared<db::CursorRowSet>(prepared(m_db, sql, params), sql.left(80), m_session);
+  if (!m_session) return std::make_shared<db::CursorRowSet>(prepared(m_db, sql, params), sql.left(80));
+  const auto [text, values] = positional(sql, params);
+  auto res = SqliteSession::run(m_session, sql.left(80), text, values);
+  return res.rows ? res.rows : std::make_shared<db::MemoryRowSet>(QStringList{});
 }
 
 int ProcContext::exec(const QString& sql, const QVariantMap& params) {
-  QSqlQuery q = prepared(m_db, sql, params);
-  m_lastId = q.lastInsertId().toLongLong();
-  return q.numRowsAffected();
+  if (!m_session) {
+    QSqlQuery q = prepared(m_db, sql, params);
+    m_lastId = q.lastInsertId().toLongLong();
+    return q.numRowsAffected();
+  }
+  const auto [text, values] = positional(sql, params);
+  auto res = SqliteSession::run(m_session, sql.left(80), text, values);
+  if (res.rows) res.rows->fetchAll();
+  m_lastId = sqlite3_last_insert_rowid(m_session->handle());
+  return res.rowsAffected;
 }
 
 QVariant ProcContext::scalar(const QString& sql, const QVariantMap& params) {
-  QSqlQuery q = prepared(m_db, sql, params);
-  return q.next() ? q.value(0) : QVariant();
+  if (!m_session) {
+    QSqlQuery q = prepared(m_db, sql, params);
+    return q.next() ? q.value(0) : QVariant();
+  }
+  db::RowSetPtr rows = select(sql, params);
+  return rows->fetchMore(1) ? rows->value(0, 0) : QVariant();
 }
 
 ProcRegistry& ProcRegistry::instance() {

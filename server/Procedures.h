@@ -11,10 +11,14 @@
 
 namespace standin {
 
+class SqliteSession;
+
 class ProcContext {
  public:
+  // With a session, statements run on SQLite's own interface and their rows fail once the session
+  // is closed; without one (tools, tests) they run through Qt's driver on `db`.
   ProcContext(QSqlDatabase db, QString applicationName, QVariantMap in,
-              std::weak_ptr<const void> session = {})
+              std::shared_ptr<SqliteSession> session = nullptr)
       : m_db(std::move(db)), m_app(std::move(applicationName)), m_in(std::move(in)), m_session(std::move(session)) {}
 
   const QString& applicationName() const { return m_app; }
@@ -42,7 +46,7 @@ class ProcContext {
   QString m_app;
   QVariantMap m_in;
   QVariantMap m_out;
-  std::weak_ptr<const void> m_session;
+  std::shared_ptr<SqliteSession> m_session;
   qint64 m_lastId = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "core/db/SqlText.h"
 #include "server/Procedures.h"
 #include "server/Rewrite.h"
+#include "server/SqliteRows.h"
 #include "server/StandinDb.h"
 #include "server/Stats.h"
 
@@ -86,10 +87,11 @@ class StandinBackend : public db::Backend {
     close();
     m_app = s.applicationName;
     m_db = openDatabase(s.file, false, qMax(1, s.commandTimeoutSec) * 1000);
-    m_session = std::make_shared<int>(0);
+    m_session = std::make_shared<SqliteSession>(m_db);
   }
   void close() override {
-    m_session.reset();  // row sets of this session fail from now on
+    if (m_session) m_session->close();  // row sets of this session fail from now on
+    m_session.reset();
     closeDatabase(m_db);
   }
   bool isOpen() const override { return m_db.isValid() && m_db.isOpen(); }
@@ -121,15 +123,17 @@ class StandinBackend : public db::Backend {
     }
 
     const db::PositionalSql p = db::toPositional(r.standinText.isEmpty() ? rewriteTsql(r.text) : r.standinText);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(p.text)) fail(r, q.lastError());
-    for (const QString& n : p.names) q.addBindValue(storedForm(r.params.value(n)));
-    if (!q.exec()) fail(r, q.lastError());
-    db::Result res;
-    res.rowsAffected = q.numRowsAffected();
-    if (q.isSelect()) res.rows = std::make_shared<db::CursorRowSet>(std::move(q), r.statementName, m_session);
-    return res;
+    QVariantList values;
+    for (const QString& n : p.names) values << r.params.value(n);
+    try {
+      const SqliteSession::Result run = SqliteSession::run(m_session, r.statementName, p.text, values);
+      db::Result res;
+      res.rows = run.rows;
+      res.rowsAffected = run.rowsAffected;
+      return res;
+    } catch (const db::DbError& e) {
+      throw db::DbError(r.statementName, e.serverText(), r.params, e.connectionLost() || !isOpen());
+    }
   }
 
   db::Result call(const db::Request& r) override {
@@ -151,6 +155,7 @@ class StandinBackend : public db::Backend {
     db::Result res;
     try {
       ProcContext ctx(m_db, m_app, checkedParams(def, in), m_session);
+      if (!m_session) throw db::DbError(r.statementName, QStringLiteral("Database is not open"), {}, true);
       // A procedure changes all or nothing: a savepoint, so it nests in the caller's transaction.
       Savepoint savepoint(m_db);
       db::BasicTransaction<Savepoint> guard(savepoint);
@@ -173,19 +178,8 @@ class StandinBackend : public db::Backend {
     throw db::DbError(r.statementName, QStringLiteral("Could not find stored procedure '%1'.").arg(proc), r.params);
   }
 
-  [[noreturn]] void fail(const db::Request& r, const QSqlError& e) {
-    const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    throw db::DbError(r.statementName, text, r.params, isLost(e));
-  }
-
-  // The file went away or can no longer be read: SQLite's CANTOPEN (14) and IOERR (10) families.
-  bool isLost(const QSqlError& e) const {
-    const int code = e.nativeErrorCode().toInt() & 0xFF;
-    return !isOpen() || code == 14 || code == 10;
-  }
-
   QSqlDatabase m_db;
-  std::shared_ptr<int> m_session;
+  std::shared_ptr<SqliteSession> m_session;
   QString m_app;
 };
 

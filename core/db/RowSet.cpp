@@ -8,32 +8,48 @@
 
 namespace db {
 
-int RowSet::columnIndex(const QString& name) const { return m_index.value(name.toUpper(), -1); }
+int RowSet::columnIndex(const QString& name) const {
+  const auto exact = m_exact.constFind(name);
+  if (exact != m_exact.cend()) return *exact;
+  return m_index.value(name.toUpper(), -1);
+}
 
 void RowSet::setColumns(const QStringList& columns) {
   m_columns = columns;
   m_index.clear();
+  m_exact.clear();
   for (int i = 0; i < columns.size(); ++i) {
     const QString key = columns[i].toUpper();
-    if (!m_index.contains(key)) m_index.insert(key, i);  // the first of two equal names wins
+    if (m_index.contains(key)) continue;  // the first of two equal names wins
+    m_index.insert(key, i);
+    m_exact.insert(columns[i], i);
+    m_exact.insert(key, i);
   }
 }
 
 int RowSet::fetchMore(int n) {
   if (m_atEnd || n <= 0) return 0;
-  const int cols = columnCount();
-  QVector<QVariant> row(cols);
+  const qsizetype cols = columnCount();
   int got = 0;
   // Grow geometrically: reserving the exact size for every block copies all rows read so far
   // each time, which makes a grid reading a long list 40 rows at a time quadratic.
   const qsizetype want = m_values.size() + qsizetype(std::min(n, 4096)) * cols;
   if (want > m_values.capacity()) m_values.reserve(std::max(want, 2 * m_values.capacity()));
   while (got < n) {
-    if (!fetchRow(row)) {
+    const qsizetype base = m_values.size();
+    m_values.resize(base + cols);
+    bool more = false;
+    try {
+      more = fetchRow(m_values.data() + base);
+    } catch (...) {
+      m_values.resize(base);
+      throw;
+    }
+    if (!more) {
+      m_values.resize(base);
       m_atEnd = true;
       break;
     }
-    m_values.append(row);
     ++m_rows;
     ++got;
   }
@@ -58,12 +74,13 @@ void MemoryRowSet::addRow(const QVector<QVariant>& row) {
   m_pending.append(r);
 }
 
-bool MemoryRowSet::fetchRow(QVector<QVariant>& row) {
+bool MemoryRowSet::fetchRow(QVariant* row) {
   if (m_next >= m_pending.size()) {
     m_pending.clear();
     return false;
   }
-  row = std::move(m_pending[m_next++]);
+  QVector<QVariant>& r = m_pending[m_next++];
+  std::move(r.begin(), r.end(), row);
   return true;
 }
 
@@ -77,7 +94,7 @@ CursorRowSet::CursorRowSet(QSqlQuery&& query, QString statement, std::weak_ptr<c
   setColumns(names);
 }
 
-bool CursorRowSet::fetchRow(QVector<QVariant>& row) {
+bool CursorRowSet::fetchRow(QVariant* row) {
   if (m_hasSession && m_session.expired()) {
     m_query = QSqlQuery();
     throw DbError(m_statement, QStringLiteral("The connection was closed before all rows were read"), {}, true);
@@ -92,7 +109,8 @@ bool CursorRowSet::fetchRow(QVector<QVariant>& row) {
     }
     return false;
   }
-  for (int i = 0; i < row.size(); ++i) row[i] = m_query.value(i);
+  const int cols = columnCount();
+  for (int i = 0; i < cols; ++i) row[i] = m_query.value(i);
   return true;
 }
 

@@ -32,11 +32,13 @@ class RowSet {
 
  protected:
   void setColumns(const QStringList& columns);
-  // Reads the next row into `row` (columnCount() values); false at the end.
-  virtual bool fetchRow(QVector<QVariant>& row) = 0;
+  // Reads the next row into row[0 .. columnCount()-1] (the row set's own storage, so values are
+  // written once); false at the end.
+  virtual bool fetchRow(QVariant* row) = 0;
 
  private:
   QStringList m_columns;
+  QHash<QString, int> m_exact;  // name as the server gave it -> column (no upper-casing per read)
   QHash<QString, int> m_index;  // upper-case name -> column
   QVector<QVariant> m_values;   // row-major
   int m_rows = 0;
@@ -50,7 +52,7 @@ class MemoryRowSet : public RowSet {
   void addRow(const QVector<QVariant>& row);
 
  protected:
-  bool fetchRow(QVector<QVariant>& row) override;
+  bool fetchRow(QVariant* row) override;
 
  private:
   QVector<QVector<QVariant>> m_pending;
@@ -65,7 +67,7 @@ class CursorRowSet : public RowSet {
   explicit CursorRowSet(QSqlQuery&& query, QString statement = QString(), std::weak_ptr<const void> session = {});
 
  protected:
-  bool fetchRow(QVector<QVariant>& row) override;
+  bool fetchRow(QVariant* row) override;
 
  private:
   QSqlQuery m_query;

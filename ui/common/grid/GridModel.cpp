@@ -12,6 +12,7 @@ GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void GridModel::setColumns(const QVector<GridColumn>& columns) {
   beginResetModel();
+  forgetStyles();
   m_columns = columns;
   resolveFields();
   resetTotals();
@@ -33,6 +34,7 @@ void GridModel::setCaption(int column, const QString& caption) {
 
 void GridModel::setRowSet(db::RowSetPtr rows) {
   beginResetModel();
+  forgetStyles();
   m_rows = std::move(rows);
   m_count = 0;
   resolveFields();
@@ -47,12 +49,14 @@ void GridModel::setRowSet(db::RowSetPtr rows) {
 
 void GridModel::setGridStyle(const GridStyle& style) {
   m_style = style;
+  forgetStyles();
   if (m_count > 0) emit dataChanged(index(0, 0), index(m_count - 1, columnCount() - 1));
   emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
 }
 
 void GridModel::setRowStyler(RowStyler styler) {
   m_rowStyler = std::move(styler);
+  forgetStyles();
   if (m_count > 0) emit dataChanged(index(0, 0), index(m_count - 1, columnCount() - 1));
 }
 
@@ -118,22 +122,34 @@ QString GridModel::displayText(int row, int column) const {
   return grid::displayText(m_columns[column], rawValue(row, column));
 }
 
+void GridModel::forgetStyles() const {
+  m_styledRow = -1;
+  m_styledCellRow = m_styledCellColumn = -1;
+}
+
 QString GridModel::rowStyleName(int row) const {
   if (!m_rowStyler || row < 0 || row >= m_count) return {};
+  if (row == m_styledRow) return m_styledRowName;
   try {
-    return m_rowStyler(this->row(row));
+    m_styledRowName = m_rowStyler(this->row(row));
   } catch (...) {
-    return {};  // a style error must never break painting
+    m_styledRowName.clear();  // a style error must never break painting
   }
+  m_styledRow = row;
+  return m_styledRowName;
 }
 
 CellStyle GridModel::cellStyle(int row, int column) const {
   if (column < 0 || column >= m_columns.size() || !m_columns[column].cellStyle || row < 0 || row >= m_count) return {};
+  if (row == m_styledCellRow && column == m_styledCellColumn) return m_styledCell;
   try {
-    return m_columns[column].cellStyle(this->row(row));
+    m_styledCell = m_columns[column].cellStyle(this->row(row));
   } catch (...) {
-    return {};
+    m_styledCell = {};
   }
+  m_styledCellRow = row;
+  m_styledCellColumn = column;
+  return m_styledCell;
 }
 
 QVariant GridModel::summary(int column) const {
@@ -190,7 +206,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       return background(r, c, cellStyle(r, c), m_style.rowStyles.value(rowStyleName(r)));
     case Qt::ForegroundRole: {
-      const CellStyle cell = cellStyle(r, c);
+      const CellStyle& cell = cellStyle(r, c);
       if (cell.foreground.isValid()) return cell.foreground;
       const CellStyle rs = m_style.rowStyles.value(rowStyleName(r));
       return rs.foreground.isValid() ? QVariant(rs.foreground) : QVariant();

@@ -84,6 +84,13 @@ class GridModel : public QAbstractTableModel {
     int values = 0;
   };
   QVector<Total> m_totals;
+  // A view paints row by row and asks several roles of each cell: the style of the last row and
+  // of the last cell are kept, so a styler runs once per row (and per cell) and paint.
+  void forgetStyles() const;
+  mutable int m_styledRow = -1;
+  mutable QString m_styledRowName;
+  mutable int m_styledCellRow = -1, m_styledCellColumn = -1;
+  mutable CellStyle m_styledCell;
 };
 
 }  // namespace grid

@@ -1,0 +1,53 @@
+#pragma once
+// Statements of the stand-in run straight on SQLite's own interface. Reading a result through
+// Qt's driver caches every row twice (the driver's row, then the row set's copy); here a value
+// goes from SQLite into the row set once, so a long list reads as fast as the engine allows.
+#include "core/db/RowSet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace standin {
+
+class SqliteStatement;
+
+// One open session of the stand-in: the database and the statements whose rows are still being
+// read. Closing it finalizes them, so their row sets fail loudly instead of reading a closed file.
+class SqliteSession {
+ public:
+  explicit SqliteSession(QSqlDatabase db);
+  ~SqliteSession();
+  SqliteSession(const SqliteSession&) = delete;
+  SqliteSession& operator=(const SqliteSession&) = delete;
+
+  QSqlDatabase& database() { return m_db; }
+  sqlite3* handle() const { return m_handle; }
+  bool isOpen() const { return m_handle != nullptr; }
+  void close();
+
+  struct Result {
+    db::RowSetPtr rows;  // null for a statement without a row set
+    int rowsAffected = -1;
+  };
+  // Runs `sql` (SQLite's dialect, '?' placeholders) with `values` in order. The first row is read
+  // at once, so an error of the statement surfaces here. Throws db::DbError naming `statement`.
+  static Result run(const std::shared_ptr<SqliteSession>& session, const QString& statement, const QString& sql,
+                    const QVariantList& values);
+
+ private:
+  friend class SqliteStatement;
+  QSqlDatabase m_db;
+  sqlite3* m_handle = nullptr;
+  std::vector<std::weak_ptr<SqliteStatement>> m_open;
+};
+
+// A lost link on the stand-in: the file cannot be opened or read any more.
+bool isLostLinkCode(int sqliteCode);
+
+}  // namespace standin
