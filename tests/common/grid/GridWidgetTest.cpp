@@ -1,5 +1,7 @@
 #include "tests/common/grid/GridSample.h"
 
+#include "core/AppContext.h"
+#include "core/PropertyStore.h"
 #include "ui/common/grid/GridDelegates.h"
 
 #include <QApplication>
@@ -54,6 +56,40 @@ TEST(Grid, ColumnWidthsAndVisibilityComeBackFromTheUsersSettings) {
   // Hidden columns keep their width for when they come back.
   g->setColumnVisible("ISK", true);
   EXPECT_EQ(g->view()->horizontalHeader()->sectionSize(g->columnIndex("ISK")), 40);
+}
+
+// Remembered layouts live in the user's one store of control properties: a dialog's grid writes
+// when it goes, a page's grid when the store saves at close.
+TEST(Grid, RememberedLayoutsLiveInTheUsersPropertyStore) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("kontrol.ini");
+  {
+    TPropertyStore store("Selvik", file);
+    App().kontrolOzellikleri = &store;
+    {
+      auto dialog = gridtest::makeGrid(gridtest::rows(3));
+      dialog->rememberLayout("grdDialog");
+      dialog->setColumnWidth("STOK_ADI", 111);
+    }
+    auto page = gridtest::makeGrid(gridtest::rows(3));
+    page->rememberLayout("grdSayfa");
+    page->setColumnVisible("ISK", false);
+    store.save();
+    App().kontrolOzellikleri = nullptr;
+  }
+  const QSettings written(file, QSettings::IniFormat);
+  EXPECT_EQ(written.value("grdDialog/STOK_ADI/Width").toInt(), 111);
+  EXPECT_EQ(written.value("grdSayfa/ISK/Visible").toBool(), false);
+  TPropertyStore store("Selvik", file);
+  App().kontrolOzellikleri = &store;
+  auto dialog = gridtest::makeGrid(gridtest::rows(3));
+  dialog->rememberLayout("grdDialog");
+  auto page = gridtest::makeGrid(gridtest::rows(3));
+  page->rememberLayout("grdSayfa");
+  EXPECT_EQ(dialog->columnWidth("STOK_ADI"), 111);
+  EXPECT_FALSE(page->isColumnVisible("ISK"));
+  EXPECT_TRUE(dialog->isColumnVisible("ISK"));
+  App().kontrolOzellikleri = nullptr;
 }
 
 TEST(Grid, CopyPutsTheFocusedCellOnTheClipboard) {
