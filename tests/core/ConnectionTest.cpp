@@ -86,7 +86,10 @@ TEST_F(StandinTest, ClosedOrMissingDatabaseIsAConnectionLoss) {
     EXPECT_TRUE(e.connectionLost());
   }
   db::DataSource missing = database.source();
-  missing.file += ".gone";
+  if (missing.kind == db::DataSource::Standin)
+    missing.file += ".gone";
+  else
+    missing.database += "_YOK";
   try {
     conn.open(missing);
     FAIL();

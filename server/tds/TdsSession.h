@@ -1,0 +1,106 @@
+#pragma once
+// One client's session: pre-login, login, then requests until the client goes away.
+#include "server/tds/TdsServer.h"
+#include "server/tds/TdsWire.h"
+
+#include <QHash>
+#include <QStringList>
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace db {
+class Backend;
+struct Result;
+}
+
+namespace standin::tds {
+
+struct Server::Shared {
+  ServerOptions options;
+  std::atomic<qint64> requests{0};
+  std::atomic<int> latencyMs{0};
+  std::atomic<int> stalls{0};
+  std::atomic<bool> stopping{false};
+  int listenFd = -1;
+  int wakePipe[2] = {-1, -1};
+  quint16 port = 0;
+  std::thread acceptor;
+  mutable std::mutex mutex;
+  struct Slot {
+    int fd;
+    std::thread thread;
+    std::atomic<bool> done{false};
+  };
+  std::list<Slot> sessions;
+  std::atomic<int> nextSpid{51};
+};
+
+class Session {
+ public:
+  Session(Server::Shared& shared, int fd, int spid);
+  ~Session();
+  void run();
+
+ private:
+  // A parameter of an RPC call as it arrived.
+  struct Param {
+    QString name;  // without '@', upper case; empty when passed by position
+    bool output = false;
+    TypeInfo type;
+    QVariant value;
+  };
+
+  bool readMessage(quint8& type, QByteArray& payload);
+  void readPacketHeader(quint8 header[8]);
+  void readFully(char* p, int n);
+  void sendPacket(const QByteArray& body, bool last);
+  void writeFully(const char* p, int n);
+  void pollIncomingDuringWrite();
+
+  // The reply being written: whole packets leave as soon as they are full, so a long list
+  // streams; an attention from the client stops it at the next token.
+  void token(const QByteArray& bytes);
+  void endReply();
+  bool cancelled() const { return m_attention; }
+
+  void prelogin(const QByteArray& payload);
+  bool login(const QByteArray& payload);
+  void sqlBatch(const QByteArray& payload);
+  void rpc(const QByteArray& payload);
+  void transactionRequest(const QByteArray& payload);
+  void attention();
+  bool stallIfAsked();
+
+  int skipAllHeaders(const QByteArray& payload);
+  void runStatement(const QString& text, const QVariantMap& params, bool inProc);
+  void runProcedure(const QString& name, const QVector<Param>& params);
+  void sendResult(const db::Result& result, bool inProc);
+  void sendError(const QString& text, int number, bool inProc);
+  void sendDone(quint8 token, quint16 status, quint64 count = 0);
+  void sendEnvChange(quint8 type, const QByteArray& newValue, const QByteArray& oldValue);
+  void sendInfo(quint8 token, int number, int cls, const QString& text);
+  void ensureTransaction();
+
+  Server::Shared& m_shared;
+  int m_fd;
+  int m_spid;
+  quint8 m_packetId = 0;
+  int m_packetSize = 4096;
+  quint32 m_tdsVersion = 0;
+  QByteArray m_out;  // token bytes not yet sent
+  bool m_attention = false;
+  std::unique_ptr<db::Backend> m_backend;
+  bool m_inTransaction = false;
+  bool m_beginPending = false;  // a commit or rollback that asked to continue: begun on first use
+  quint64 m_transactionId = 0;
+  struct Prepared {
+    QString text;
+    QStringList names;
+  };
+  QHash<int, Prepared> m_prepared;
+  int m_nextHandle = 1;
+};
+
+}  // namespace standin::tds
