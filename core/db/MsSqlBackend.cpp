@@ -46,7 +46,8 @@ struct Diagnostics {
       if (s.startsWith(QLatin1String("08"))) return true;
     return false;
   }
-  bool timedOut() const { return states.contains(QLatin1String("HYT00")) || states.contains(QLatin1String("HYT01")); }
+  // HYT00 (S1T00 where the driver reports ODBC 2 states): the statement got no answer in time.
+  bool timedOut() const { return states.contains(QLatin1String("HYT00")) || states.contains(QLatin1String("S1T00")); }
 };
 
 Diagnostics diagnostics(SQLSMALLINT type, SQLHANDLE handle) {

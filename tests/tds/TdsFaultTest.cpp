@@ -1,0 +1,165 @@
+// The SQL Server route (Qt ODBC + FreeTDS) against the stand-in served over TDS, where only a
+// real network link shows the fault: a statement that gets no answer, a list read in part while
+// another statement runs, a link that drops, a client that sends garbage.
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "server/DemoData.h"
+#include "tests/support/StandinFixture.h"
+
+#include <QElapsedTimer>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const db::Statement kCari{"test.cari", "SELECT CARI_ISIM FROM dbo.TB_CARISABIT WITH (NOLOCK) WHERE CARI_KOD = :KOD"};
+// 300 products against 34 of them: 10 200 rows, the first 10 000 taken.
+const db::Statement kUzunListe{
+    "test.uzun", "SELECT TOP 10000 a.STOK_KODU, b.STOK_ADI FROM TB_STOKSABIT a CROSS JOIN "
+                 "(SELECT STOK_ADI FROM TB_STOKSABIT WHERE STOK_KODU IN (SELECT STOK_KODU FROM TB_STOKSABIT "
+                 "ORDER BY STOK_KODU LIMIT 34)) b ORDER BY a.STOK_KODU"};
+
+class TdsFault : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    source = database.tdsSource(QStringLiteral("120.01.0001.t1.v1.0.0.1"));
+    source.commandTimeoutSec = 2;
+    conn.open(source);
+  }
+  QString cariIsim() {
+    db::Query q(conn, kCari);
+    q.bind("KOD", QString::fromLatin1(standin::demo::kCustomer));
+    q.open();
+    return q.next() ? q.str("CARI_ISIM") : QString();
+  }
+  testsupport::StandinDatabase database;
+  db::DataSource source;
+  db::Connection conn;
+};
+
+TEST_F(TdsFault, StalledStatementTimesOutAndTheConnectionStaysUsable) {
+  const QString isim = cariIsim();
+  ASSERT_FALSE(isim.isEmpty());
+  database.tdsServer().stallNextStatement();
+  QElapsedTimer t;
+  t.start();
+  try {
+    cariIsim();
+    FAIL() << "no time-out";
+  } catch (const db::DbError& e) {
+    EXPECT_GE(t.elapsed(), 1500);
+    EXPECT_LT(t.elapsed(), 15000);
+    EXPECT_TRUE(e.serverText().contains(QString::fromUtf8("zaman aşımı"))) << e.serverText().toStdString();
+    EXPECT_FALSE(e.connectionLost()) << e.serverText().toStdString();
+  }
+  EXPECT_EQ(cariIsim(), isim);  // the server acknowledged the cancel: the same connection goes on
+}
+
+TEST_F(TdsFault, SecondStatementRunsWhileALongListIsReadInPart) {
+  db::Query liste(conn, kUzunListe);
+  liste.open();
+  db::RowSetPtr rows = liste.rowSet();
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->fetchMore(40), 40);  // the grid's first block
+  EXPECT_FALSE(cariIsim().isEmpty());  // another statement on the same connection
+  rows->fetchAll();
+  EXPECT_EQ(rows->fetchedCount(), 10000);
+  EXPECT_EQ(rows->value(9999, 0).toString(), rows->value(9996, 0).toString());
+
+  {  // a list given up after its first block: the rest is cancelled, the connection goes on
+    db::Query birak(conn, kUzunListe);
+    birak.open();
+    birak.rowSet()->fetchMore(40);
+  }
+  EXPECT_FALSE(cariIsim().isEmpty());
+}
+
+TEST_F(TdsFault, DroppedConnectionIsLostAndTheNextActionReconnects) {
+  const QString isim = cariIsim();
+  // The server goes away in the middle of a statement.
+  database.tdsServer().stallNextStatement();
+  std::thread drop([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    database.tdsServer().dropConnections();
+  });
+  try {
+    cariIsim();
+    ADD_FAILURE() << "no error";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.connectionLost()) << e.serverText().toStdString();
+  }
+  drop.join();
+  EXPECT_FALSE(conn.isOpen());
+  try {
+    cariIsim();
+    ADD_FAILURE() << "a lost connection answered";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.connectionLost());
+  }
+  conn.reopen();  // what the program does on a lost link
+  EXPECT_EQ(cariIsim(), isim);
+}
+
+TEST_F(TdsFault, MalformedPacketClosesOnlyThatClient) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(database.tdsServer().port());
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  // A pre-login packet whose length says less than its own header.
+  const unsigned char bad[] = {0x12, 0x01, 0x00, 0x03, 0x00, 0x00, 0x01, 0x00, 0xFF, 0xFF};
+  ASSERT_EQ(::send(fd, bad, sizeof bad, 0), ssize_t(sizeof bad));
+  pollfd p{fd, POLLIN, 0};
+  ASSERT_EQ(::poll(&p, 1, 5000), 1) << "the server kept the connection";
+  char byte;
+  EXPECT_EQ(::recv(fd, &byte, 1, 0), 0) << "closed without a reply";
+  ::close(fd);
+  EXPECT_FALSE(cariIsim().isEmpty());  // the other client goes on
+}
+
+TEST_F(TdsFault, WrongPasswordIsRefusedWithTheServersLoginError) {
+  db::DataSource yanlis = source;
+  yanlis.password += "x";
+  db::Connection c;
+  try {
+    c.open(yanlis);
+    FAIL() << "logged in";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.serverText().contains("Login failed for user 'kavlena'")) << e.serverText().toStdString();
+  }
+  EXPECT_FALSE(c.isOpen());
+}
+
+TEST_F(TdsFault, TwoClientsHaveTheirOwnTransactions) {
+  const db::Statement update{"test.update", "UPDATE tb_carisabit SET TELEFON1 = :TEL WHERE CARI_KOD = :KOD"};
+  const db::Statement tel{"test.tel", "SELECT ISNULL(TELEFON1,'') AS TEL FROM tb_carisabit WHERE CARI_KOD = :KOD"};
+  db::Connection other;
+  other.open(database.tdsSource(QStringLiteral("PLS01.t1.v1.0.0.1")));
+  auto read = [&](db::Connection& c) {
+    db::Query q(c, tel);
+    q.bind("KOD", standin::demo::kCustomer);
+    q.open();
+    q.next();
+    return q.str("TEL");
+  };
+  const QString before = read(other);
+  {
+    db::Transaction t(conn);
+    db::Query u(conn, update);
+    u.bind("TEL", "0555 000 00 00").bind("KOD", standin::demo::kCustomer);
+    EXPECT_EQ(u.exec(), 1);
+    EXPECT_EQ(read(conn), "0555 000 00 00");
+    EXPECT_EQ(read(other), before);  // not committed: the other client still reads the old value
+    t.commit();
+  }
+  EXPECT_EQ(read(other), "0555 000 00 00");
+  EXPECT_EQ(database.tdsServer().sessionCount(), 2);
+}
+
+}  // namespace
