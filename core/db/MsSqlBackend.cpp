@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
+#include <algorithm>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -40,10 +41,17 @@ SQLHANDLE odbcHandle(const QVariant& h) {
 // The diagnostic records of a handle: SQLSTATEs and texts.
 struct Diagnostics {
   QStringList states;
+  QList<int> natives;
   QString text;
+  // SQLSTATE class 08, or one of FreeTDS's own communication errors (its error numbers 20001 to
+  // 20056 of that kind), some of which it reports without a class-08 state (e.g. "Unexpected EOF
+  // from the server", 20017, comes as 42000).
   bool linkLost() const {
     for (const QString& s : states)
       if (s.startsWith(QLatin1String("08"))) return true;
+    static const int kCommunication[] = {20001, 20002, 20004, 20006, 20008, 20009, 20017, 20020, 20022, 20056};
+    for (int n : natives)
+      if (std::find(std::begin(kCommunication), std::end(kCommunication), n) != std::end(kCommunication)) return true;
     return false;
   }
   // HYT00 (S1T00 where the driver reports ODBC 2 states): the statement got no answer in time.
@@ -61,6 +69,7 @@ Diagnostics diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
     const SQLRETURN rc = SQLGetDiagRecW(type, handle, i, state, &native, message, 1024, &length);
     if (!SQL_SUCCEEDED(rc)) break;
     d.states << QString::fromUtf16(reinterpret_cast<const char16_t*>(state), 5);
+    d.natives << int(native);
     if (!d.text.isEmpty()) d.text += ' ';
     d.text += QString::fromUtf16(reinterpret_cast<const char16_t*>(message), qMin<int>(length, 1023));
   }

@@ -712,7 +712,7 @@ void Session::runProcedure(const QString& fullName, const QVector<Param>& params
   for (int i = 0; i < params.size(); ++i) {
     const Param& p = params[i];
     QString pname = p.name;
-    if (pname.isEmpty()) pname = def && i < def->params.size() ? def->params[i].toUpper() : QStringLiteral("P%1").arg(i + 1);
+    if (pname.isEmpty()) pname = def && i < def->params.size() ? def->params[i].name.toUpper() : QStringLiteral("P%1").arg(i + 1);
     names << pname;
     r.procParams.append({pname, fieldTypeOf(p.type), p.output ? db::pdOutput : db::pdInput, p.value});
   }

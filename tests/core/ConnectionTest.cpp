@@ -2,6 +2,7 @@
 #include "core/db/Query.h"
 #include "core/text/Cp1254.h"
 #include "server/DemoData.h"
+#include "server/Procedures.h"
 #include "tests/support/StandinFixture.h"
 
 namespace {
@@ -200,6 +201,35 @@ TEST_F(StandinTest, FailedOrOrphanedFetchIsAnErrorNotTheEnd) {
     EXPECT_EQ(e.statement(), "test.list");
     EXPECT_TRUE(e.connectionLost());
   }
+}
+
+// A procedure that returns rows and outputs, as the basket totals do. SQL Server sends the
+// outputs after the rows; the values passed in for them must not come back.
+TEST_F(StandinTest, ProcedureWithRowsAndOutputsGivesTheOutputsItSet) {
+  standin::ProcRegistry::instance().add(
+      {"ap_TestSepetToplam",
+       {{"CARIKOD"}, {"TOPLAM", db::ftFloat, db::pdOutput}, {"ADET", db::ftInteger, db::pdOutput},
+        {"ACIKLAMA", db::ftString, db::pdOutput}},
+       [](standin::ProcContext& c) {
+         auto rows = c.select(QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT ORDER BY STOK_KODU LIMIT 5"));
+         c.setOut("TOPLAM", 1234.5);
+         c.setOut("ADET", 5);
+         c.setOut("ACIKLAMA", QString::fromUtf8("Şirket ") + c.str("CARIKOD"));
+         return rows;
+       }});
+  const db::Statement proc{"test.toplam", "ap_TestSepetToplam"};
+  db::StoredProc sp(conn, proc);
+  sp.addParam("@CARIKOD", db::ftString, db::pdInput, standin::demo::kCustomer);
+  sp.addParam("@TOPLAM", db::ftFloat, db::pdOutput, 0.0);
+  sp.addParam("@ADET", db::ftInteger, db::pdOutput, 0);
+  sp.addParam("@ACIKLAMA", db::ftString, db::pdOutput, QStringLiteral("eski"));
+  sp.execProc();
+  int rows = 0;
+  while (sp.next()) ++rows;
+  EXPECT_EQ(rows, 5);
+  EXPECT_DOUBLE_EQ(db::value::real(sp.output("TOPLAM")), 1234.5);
+  EXPECT_EQ(db::value::integer(sp.output("ADET")), 5);
+  EXPECT_EQ(db::value::str(sp.output("ACIKLAMA")), QString::fromUtf8("Şirket ") + standin::demo::kCustomer);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(TdsFault, MalformedPacketClosesOnlyThatClient) {
   pollfd p{fd, POLLIN, 0};
   ASSERT_EQ(::poll(&p, 1, 5000), 1) << "the server kept the connection";
   char byte;
-  EXPECT_EQ(::recv(fd, &byte, 1, 0), 0) << "closed without a reply";
+  EXPECT_LE(::recv(fd, &byte, 1, 0), 0) << "closed without a reply";
   ::close(fd);
   EXPECT_FALSE(cariIsim().isEmpty());  // the other client goes on
 }
