@@ -16,6 +16,9 @@
 #include <QSqlQuery>
 #include <QSqlResult>
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -75,12 +78,6 @@ Diagnostics diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
   }
   return d;
 }
-
-// A bound procedure parameter: its buffer stays put until the call's outputs have been read.
-struct Bound {
-  QByteArray buffer;
-  SQLLEN indicator = SQL_NULL_DATA;
-};
 
 QVariant readColumn(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT type, bool& ok) {
   SQLLEN ind = 0;
@@ -143,6 +140,201 @@ QVariant readColumn(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT type, bool& ok) {
   }
 }
 
+// A bound parameter: its buffer stays put until the statement's outputs have been read.
+struct Bound {
+  QByteArray buffer;
+  SQLLEN indicator = SQL_NULL_DATA;
+};
+
+// How a value travels: the C and SQL types of its binding.
+enum class Kind { Int, BigInt, Double, Bit, Timestamp, Text, Binary };
+
+Kind kindOf(FieldType t) {
+  switch (t) {
+    case ftInteger: return Kind::Int;
+    case ftFloat: return Kind::Double;
+    case ftBoolean: return Kind::Bit;
+    case ftDate: case ftDateTime: return Kind::Timestamp;
+    default: return Kind::Text;
+  }
+}
+
+Kind kindOf(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort: return Kind::Int;
+    case QMetaType::LongLong: case QMetaType::ULongLong: return Kind::BigInt;
+    case QMetaType::Double: case QMetaType::Float: return Kind::Double;
+    case QMetaType::Bool: return Kind::Bit;
+    case QMetaType::QDate: case QMetaType::QDateTime: return Kind::Timestamp;
+    case QMetaType::QByteArray: return Kind::Binary;
+    default: return Kind::Text;
+  }
+}
+
+template <typename T>
+QByteArray bytesOf(const T& v) {
+  return QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+SQLRETURN bindParam(SQLHSTMT st, SQLUSMALLINT n, Kind kind, bool output, const QVariant& value, Bound& b) {
+  const bool null = !value.isValid() || value.isNull();
+  const SQLSMALLINT io = output ? SQL_PARAM_INPUT_OUTPUT : SQL_PARAM_INPUT;
+  SQLSMALLINT cType = SQL_C_WCHAR, sqlType = SQL_WVARCHAR, digits = 0;
+  SQLULEN size = 0;
+  b.indicator = null ? SQL_NULL_DATA : 0;
+  switch (kind) {
+    case Kind::Int:
+      cType = SQL_C_SLONG, sqlType = SQL_INTEGER;
+      b.buffer = bytesOf(SQLINTEGER(null ? 0 : value::integer(value)));
+      break;
+    case Kind::BigInt:
+      cType = SQL_C_SBIGINT, sqlType = SQL_BIGINT;
+      b.buffer = bytesOf(SQLBIGINT(null ? 0 : value::int64(value)));
+      break;
+    case Kind::Double:
+      cType = SQL_C_DOUBLE, sqlType = SQL_DOUBLE;
+      b.buffer = bytesOf(null ? 0.0 : value::real(value));
+      break;
+    case Kind::Bit:
+      cType = SQL_C_BIT, sqlType = SQL_BIT;
+      b.buffer = bytesOf(static_cast<unsigned char>(!null && value::boolean(value)));
+      break;
+    case Kind::Timestamp: {
+      cType = SQL_C_TYPE_TIMESTAMP, sqlType = SQL_TYPE_TIMESTAMP, size = 23, digits = 3;
+      const QDateTime dt = value::dateTime(value);
+      SQL_TIMESTAMP_STRUCT t{};
+      if (dt.isValid()) {
+        t.year = SQLSMALLINT(dt.date().year()), t.month = SQLUSMALLINT(dt.date().month());
+        t.day = SQLUSMALLINT(dt.date().day()), t.hour = SQLUSMALLINT(dt.time().hour());
+        t.minute = SQLUSMALLINT(dt.time().minute()), t.second = SQLUSMALLINT(dt.time().second());
+        t.fraction = SQLUINTEGER(dt.time().msec()) * 1000000;
+      } else {
+        b.indicator = SQL_NULL_DATA;
+      }
+      b.buffer = bytesOf(t);
+      break;
+    }
+    case Kind::Binary:
+      cType = SQL_C_BINARY;
+      b.buffer = null ? QByteArray() : value.toByteArray();
+      size = SQLULEN(qMax<qsizetype>(b.buffer.size(), 1));
+      sqlType = size > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
+      if (!null) b.indicator = SQLLEN(b.buffer.size());
+      if (b.buffer.isEmpty()) b.buffer.resize(1);
+      break;
+    case Kind::Text: {
+      const QString text = null ? QString() : value::str(value);
+      size = SQLULEN(qMax<qsizetype>(text.size(), output ? 4000 : 1));
+      sqlType = size > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+      b.buffer = QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+      if (output) b.buffer.resize(qMax<qsizetype>(b.buffer.size(), 8002));
+      if (b.buffer.isEmpty()) b.buffer.resize(2);
+      if (!null) b.indicator = SQLLEN(text.size() * 2);
+      break;
+    }
+  }
+  return SQLBindParameter(st, n, io, cType, sqlType, size, digits, b.buffer.data(), SQLLEN(b.buffer.size()), &b.indicator);
+}
+
+QVariant outputValue(FieldType type, const Bound& b) {
+  if (b.indicator == SQL_NULL_DATA) return {};
+  const char* d = b.buffer.constData();
+  switch (kindOf(type)) {
+    case Kind::Int: return int(*reinterpret_cast<const SQLINTEGER*>(d));
+    case Kind::Double: return *reinterpret_cast<const double*>(d);
+    case Kind::Bit: return *reinterpret_cast<const unsigned char*>(d) != 0;
+    case Kind::Timestamp: {
+      const auto* t = reinterpret_cast<const SQL_TIMESTAMP_STRUCT*>(d);
+      return QDateTime(QDate(t->year, t->month, t->day), QTime(t->hour, t->minute, t->second, int(t->fraction / 1000000)));
+    }
+    default: {
+      const qsizetype bytes = qMin<qsizetype>(b.indicator, b.buffer.size());
+      return QString::fromUtf16(reinterpret_cast<const char16_t*>(d), bytes / 2);
+    }
+  }
+}
+
+// The names and SQL types of the current result's columns.
+QStringList describeColumns(SQLHSTMT st, SQLSMALLINT columns, QVector<SQLSMALLINT>& types) {
+  QStringList names;
+  types.clear();
+  for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) {
+    SQLWCHAR name[256] = {0};
+    SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+    SQLULEN size = 0;
+    SQLDescribeColW(st, c, name, 256, &nameLength, &type, &size, &digits, &nullable);
+    names << QString::fromUtf16(reinterpret_cast<const char16_t*>(name), qMin<int>(nameLength, 255));
+    types << type;
+  }
+  return names;
+}
+
+// A statement handle of the connection, freed when it goes out of scope unless handed on.
+class Stmt {
+ public:
+  explicit Stmt(SQLHSTMT h = nullptr) : m_h(h) {}
+  ~Stmt() { reset(); }
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+  SQLHSTMT get() const { return m_h; }
+  SQLHSTMT release() { return std::exchange(m_h, nullptr); }
+  void reset() {
+    if (m_h) SQLFreeHandle(SQL_HANDLE_STMT, m_h);
+    m_h = nullptr;
+  }
+
+ private:
+  SQLHSTMT m_h;
+};
+
+// Rows of a statement read as they are needed. At the end the statement's further results are
+// consumed and its handle freed, so the connection is free for the next statement.
+class OdbcRowSet : public RowSet {
+ public:
+  using Fail = std::function<void(SQLHSTMT)>;  // throws the statement's error
+  OdbcRowSet(SQLHSTMT st, SQLSMALLINT columns, Fail fail) : m_st(st), m_fail(std::move(fail)) {
+    setColumns(describeColumns(st, columns, m_types));
+  }
+  // The connection is closing: the handle goes with it, and a later read fails as a lost link.
+  void abandon(const QString& statement) {
+    m_st.reset();
+    m_abandoned = statement;
+  }
+  bool pending() const { return m_st.get() != nullptr; }
+
+ protected:
+  bool fetchRow(QVector<QVariant>& row) override {
+    if (!m_abandoned.isNull())
+      throw DbError(m_abandoned, QStringLiteral("The connection was closed before all rows were read"), {}, true);
+    if (!m_st.get()) return false;
+    const SQLRETURN rc = SQLFetch(m_st.get());
+    if (rc == SQL_NO_DATA) {
+      SQLRETURN more;
+      while ((more = SQLMoreResults(m_st.get())) != SQL_NO_DATA)
+        if (!SQL_SUCCEEDED(more)) m_fail(m_st.get());
+      m_st.reset();
+      return false;
+    }
+    if (!SQL_SUCCEEDED(rc)) fail();
+    for (int c = 0; c < row.size(); ++c) {
+      bool ok = true;
+      row[c] = readColumn(m_st.get(), SQLUSMALLINT(c + 1), m_types[c], ok);
+      if (!ok) fail();
+    }
+    return true;
+  }
+
+ private:
+  [[noreturn]] void fail() {
+    m_fail(m_st.get());
+    throw DbError(QString(), QStringLiteral("ODBC error"));  // not reached: m_fail throws
+  }
+  Stmt m_st;
+  QVector<SQLSMALLINT> m_types;
+  Fail m_fail;
+  QString m_abandoned;
+};
+
 class MsSqlBackend : public Backend {
  public:
   ~MsSqlBackend() override { close(); }
@@ -171,6 +363,7 @@ class MsSqlBackend : public Backend {
   }
 
   void close() override {
+    if (auto open = m_open.lock()) open->abandon(QStringLiteral("CLOSE"));
     m_open.reset();
     if (m_name.isEmpty()) return;
     {
@@ -186,61 +379,86 @@ class MsSqlBackend : public Backend {
     return !m_lost && !m_name.isEmpty() && QSqlDatabase::database(m_name, false).isOpen();
   }
 
+  // Statements go to the server directly with their parameters (sp_executesql on SQL Server):
+  // one round trip, and no prepared statement left to release afterwards.
   Result exec(const Request& r) override {
     settle(r);
     const PositionalSql p = toPositional(r.text);
-    QSqlQuery q(QSqlDatabase::database(m_name, false));
-    q.setForwardOnly(true);
-    if (!q.prepare(p.text)) fail(r, q);
-    setTimeout(odbcHandle(q.result()->handle()), r.timeoutSec);
-    for (const QString& name : p.names) q.addBindValue(r.params.value(name));
-    if (!q.exec()) fail(r, q);
-    Result res;
-    res.rowsAffected = q.numRowsAffected();
-    if (q.isSelect()) {
-      auto rows = std::make_shared<CursorRowSet>(std::move(q));
-      m_open = rows;
-      res.rows = rows;
+    Stmt st(statement(r));
+    QVector<Bound> bound(p.names.size());
+    for (int i = 0; i < p.names.size(); ++i) {
+      const QVariant v = r.params.value(p.names[i]);
+      if (!SQL_SUCCEEDED(bindParam(st.get(), SQLUSMALLINT(i + 1), kindOf(v), false, v, bound[i])))
+        raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
     }
-    return res;
+    std::u16string text(reinterpret_cast<const char16_t*>(p.text.utf16()), size_t(p.text.size()));
+    SQLRETURN rc = SQLExecDirectW(st.get(), reinterpret_cast<SQLWCHAR*>(text.data()), SQLINTEGER(text.size()));
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+    Result res;
+    for (;;) {  // the first result with columns is the row set; counts before it are taken
+      SQLLEN count = -1;
+      if (SQLRowCount(st.get(), &count) == SQL_SUCCESS && count >= 0) res.rowsAffected = int(count);
+      SQLSMALLINT columns = 0;
+      SQLNumResultCols(st.get(), &columns);
+      if (columns > 0) {
+        auto rows = std::make_shared<OdbcRowSet>(st.release(), columns, [this, r](SQLHSTMT h) {
+          raise(r, diagnostics(SQL_HANDLE_STMT, h));
+        });
+        m_open = rows;
+        res.rows = rows;
+        return res;
+      }
+      rc = SQLMoreResults(st.get());
+      if (rc == SQL_NO_DATA) return res;
+      if (!SQL_SUCCEEDED(rc)) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+    }
   }
 
+  // A procedure through the ODBC call escape (an RPC on SQL Server). Its outputs are read once
+  // every result has been consumed, from buffers that live that long.
   Result call(const Request& r) override {
     settle(r);
-    SQLHDBC dbc = odbcHandle(QSqlDatabase::database(m_name, false).driver()->handle());
-    SQLHSTMT st = nullptr;
-    if (!dbc || !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st)))
-      raise(r, diagnostics(SQL_HANDLE_DBC, dbc), r.procParams.isEmpty());
-    struct Free {
-      SQLHSTMT st;
-      ~Free() { SQLFreeHandle(SQL_HANDLE_STMT, st); }
-    } freeLater{st};
-    setTimeout(st, r.timeoutSec);
-
+    Stmt st(statement(r));
     QStringList marks;
     for (int i = 0; i < r.procParams.size(); ++i) marks << QStringLiteral("?");
-    const QString text = QStringLiteral("{CALL %1(%2)}").arg(r.text, marks.join(','));
-    std::u16string wide(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()));
-    if (!SQL_SUCCEEDED(SQLPrepareW(st, reinterpret_cast<SQLWCHAR*>(wide.data()), SQLINTEGER(wide.size()))))
-      raise(r, diagnostics(SQL_HANDLE_STMT, st));
-
+    const QString call = QStringLiteral("{CALL %1(%2)}").arg(r.text, marks.join(','));
+    std::u16string text(reinterpret_cast<const char16_t*>(call.utf16()), size_t(call.size()));
+    if (!SQL_SUCCEEDED(SQLPrepareW(st.get(), reinterpret_cast<SQLWCHAR*>(text.data()), SQLINTEGER(text.size()))))
+      raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
     QVector<Bound> bound(r.procParams.size());
-    for (int i = 0; i < r.procParams.size(); ++i) bind(st, SQLUSMALLINT(i + 1), r.procParams[i], bound[i]);
-
+    for (int i = 0; i < r.procParams.size(); ++i) {
+      const auto& prm = r.procParams[i];
+      if (!SQL_SUCCEEDED(bindParam(st.get(), SQLUSMALLINT(i + 1), kindOf(prm.type), prm.direction == pdOutput,
+                                   prm.value, bound[i])))
+        raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+    }
+    SQLRETURN rc = SQLExecute(st.get());
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
     Result res;
-    SQLRETURN rc = SQLExecute(st);
-    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) raise(r, diagnostics(SQL_HANDLE_STMT, st));
-    // Every result in turn; the first with columns is the procedure's row set.
-    for (;;) {
+    for (;;) {  // every result in turn; the first with columns is the procedure's row set
       SQLSMALLINT columns = 0;
-      SQLNumResultCols(st, &columns);
+      SQLNumResultCols(st.get(), &columns);
       if (columns > 0) {
-        auto rows = readRows(r, st, columns);
-        if (!res.rows) res.rows = rows;
+        QVector<SQLSMALLINT> types;
+        auto copy = std::make_shared<MemoryRowSet>(describeColumns(st.get(), columns, types));
+        QVector<QVariant> row(columns);
+        for (;;) {  // rows of this result only: SQLFetch ends at the result's end
+          rc = SQLFetch(st.get());
+          if (rc == SQL_NO_DATA) break;
+          if (!SQL_SUCCEEDED(rc)) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+          for (int c = 0; c < columns; ++c) {
+            bool ok = true;
+            row[c] = readColumn(st.get(), SQLUSMALLINT(c + 1), types[c], ok);
+            if (!ok) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+          }
+          copy->addRow(row);
+        }
+        copy->fetchAll();
+        if (!res.rows) res.rows = copy;
       }
-      rc = SQLMoreResults(st);
+      rc = SQLMoreResults(st.get());
       if (rc == SQL_NO_DATA) break;
-      if (!SQL_SUCCEEDED(rc)) raise(r, diagnostics(SQL_HANDLE_STMT, st));
+      if (!SQL_SUCCEEDED(rc)) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
     }
     for (int i = 0; i < r.procParams.size(); ++i)
       if (r.procParams[i].direction == pdOutput)
@@ -257,8 +475,19 @@ class MsSqlBackend : public Backend {
   // can start.
   void settle(const Request& r) {
     if (!isOpen()) throw DbError(r.statementName, QStringLiteral("Database is not open"), r.params, true);
-    if (auto open = m_open.lock(); open && !open->atEnd()) open->fetchAll();
+    if (auto open = m_open.lock(); open && open->pending()) open->fetchAll();
     m_open.reset();
+  }
+
+  // A new statement handle with the command time-out set.
+  SQLHSTMT statement(const Request& r) {
+    SQLHDBC dbc = odbcHandle(QSqlDatabase::database(m_name, false).driver()->handle());
+    SQLHSTMT st = nullptr;
+    if (!dbc || !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st)))
+      raise(r, diagnostics(SQL_HANDLE_DBC, dbc), true);
+    const int t = r.timeoutSec > 0 ? r.timeoutSec : m_source.commandTimeoutSec;
+    if (t > 0) SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(qintptr(t)), 0);
+    return st;
   }
 
   void transaction(bool (QSqlDatabase::*op)(), const char* what) {
@@ -269,17 +498,8 @@ class MsSqlBackend : public Backend {
     if (!(db.*op)()) raise(r, diagnostics(SQL_HANDLE_DBC, odbcHandle(db.driver()->handle())), false, db.lastError());
   }
 
-  void setTimeout(SQLHSTMT stmt, int seconds) {
-    const int t = seconds > 0 ? seconds : m_source.commandTimeoutSec;
-    if (stmt && t > 0) SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(qintptr(t)), 0);
-  }
-
-  [[noreturn]] void fail(const Request& r, const QSqlQuery& q) {
-    raise(r, diagnostics(SQL_HANDLE_STMT, odbcHandle(q.result()->handle())), false, q.lastError());
-  }
-
-  // Throws the error the diagnostics describe. The link counts as lost when an SQLSTATE of
-  // class 08 says so, or the driver's text is one of the known connection-loss texts.
+  // Throws the error the diagnostics describe. The link counts as lost when the diagnostic
+  // record says so (see Diagnostics::linkLost) or the text is a known lost-link message.
   [[noreturn]] void raise(const Request& r, const Diagnostics& d, bool lost = false, const QSqlError& e = {}) {
     QVariantMap bound = r.params;
     for (const auto& p : r.procParams) bound.insert(p.name, p.value);
@@ -290,116 +510,14 @@ class MsSqlBackend : public Backend {
     if (d.timedOut() && !d.linkLost())
       text = QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi (sorgu zaman aşımı). %2").arg(seconds).arg(text);
     lost = lost || d.linkLost() || DbError::looksLikeConnectionLoss(text);
-    if (lost) {
-      m_lost = true;
-      m_open.reset();
-    }
+    if (lost) m_lost = true;
     throw DbError(r.statementName, text, bound, lost);
-  }
-
-  static void bind(SQLHSTMT st, SQLUSMALLINT n, const Request::ProcParam& p, Bound& b) {
-    const bool null = !p.value.isValid() || p.value.isNull();
-    const SQLSMALLINT io = p.direction == pdOutput ? SQL_PARAM_INPUT_OUTPUT : SQL_PARAM_INPUT;
-    SQLSMALLINT cType = SQL_C_WCHAR, sqlType = SQL_WVARCHAR;
-    SQLULEN size = 0;
-    SQLSMALLINT digits = 0;
-    switch (p.type) {
-      case ftInteger: {
-        cType = SQL_C_SLONG, sqlType = SQL_INTEGER;
-        const SQLINTEGER v = null ? 0 : SQLINTEGER(value::integer(p.value));
-        b.buffer = QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
-        break;
-      }
-      case ftFloat: {
-        cType = SQL_C_DOUBLE, sqlType = SQL_DOUBLE;
-        const double v = null ? 0 : value::real(p.value);
-        b.buffer = QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
-        break;
-      }
-      case ftBoolean: {
-        cType = SQL_C_BIT, sqlType = SQL_BIT;
-        const unsigned char v = !null && value::boolean(p.value);
-        b.buffer = QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
-        break;
-      }
-      case ftDate:
-      case ftDateTime: {
-        cType = SQL_C_TYPE_TIMESTAMP, sqlType = SQL_TYPE_TIMESTAMP, size = 23, digits = 3;
-        const QDateTime dt = value::dateTime(p.value);
-        SQL_TIMESTAMP_STRUCT t{};
-        if (dt.isValid()) {
-          t.year = SQLSMALLINT(dt.date().year()), t.month = SQLUSMALLINT(dt.date().month()), t.day = SQLUSMALLINT(dt.date().day());
-          t.hour = SQLUSMALLINT(dt.time().hour()), t.minute = SQLUSMALLINT(dt.time().minute()), t.second = SQLUSMALLINT(dt.time().second());
-          t.fraction = SQLUINTEGER(dt.time().msec()) * 1000000;
-        }
-        b.buffer = QByteArray(reinterpret_cast<const char*>(&t), sizeof t);
-        break;
-      }
-      default: {
-        const QString s = null ? QString() : value::str(p.value);
-        size = SQLULEN(qMax<qsizetype>(s.size(), p.direction == pdOutput ? 4000 : 1));
-        b.buffer = QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
-        if (p.direction == pdOutput) b.buffer.resize(qMax<qsizetype>(b.buffer.size(), 8002));
-        b.indicator = null ? SQL_NULL_DATA : SQLLEN(s.size() * 2);
-        SQLBindParameter(st, n, io, cType, sqlType, size, 0, b.buffer.data(), SQLLEN(b.buffer.size()), &b.indicator);
-        return;
-      }
-    }
-    b.indicator = null ? SQL_NULL_DATA : 0;
-    SQLBindParameter(st, n, io, cType, sqlType, size, digits, b.buffer.data(), SQLLEN(b.buffer.size()), &b.indicator);
-  }
-
-  static QVariant outputValue(FieldType type, const Bound& b) {
-    if (b.indicator == SQL_NULL_DATA) return {};
-    const char* d = b.buffer.constData();
-    switch (type) {
-      case ftInteger: return int(*reinterpret_cast<const SQLINTEGER*>(d));
-      case ftFloat: return *reinterpret_cast<const double*>(d);
-      case ftBoolean: return *reinterpret_cast<const unsigned char*>(d) != 0;
-      case ftDate:
-      case ftDateTime: {
-        const auto* t = reinterpret_cast<const SQL_TIMESTAMP_STRUCT*>(d);
-        return QDateTime(QDate(t->year, t->month, t->day), QTime(t->hour, t->minute, t->second, int(t->fraction / 1000000)));
-      }
-      default: {
-        const qsizetype bytes = qMin<qsizetype>(b.indicator, b.buffer.size());
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(d), bytes / 2);
-      }
-    }
-  }
-
-  RowSetPtr readRows(const Request& r, SQLHSTMT st, SQLSMALLINT columns) {
-    QStringList names;
-    QVector<SQLSMALLINT> types;
-    for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columns); ++c) {
-      SQLWCHAR name[256] = {0};
-      SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
-      SQLULEN size = 0;
-      SQLDescribeColW(st, c, name, 256, &nameLength, &type, &size, &digits, &nullable);
-      names << QString::fromUtf16(reinterpret_cast<const char16_t*>(name), qMin<int>(nameLength, 255));
-      types << type;
-    }
-    auto rows = std::make_shared<MemoryRowSet>(names);
-    QVector<QVariant> row(columns);
-    for (;;) {
-      const SQLRETURN rc = SQLFetch(st);
-      if (rc == SQL_NO_DATA) break;
-      if (!SQL_SUCCEEDED(rc)) raise(r, diagnostics(SQL_HANDLE_STMT, st));
-      for (int c = 0; c < columns; ++c) {
-        bool ok = true;
-        row[c] = readColumn(st, SQLUSMALLINT(c + 1), types[c], ok);
-        if (!ok) raise(r, diagnostics(SQL_HANDLE_STMT, st));
-      }
-      rows->addRow(row);
-    }
-    rows->fetchAll();
-    return rows;
   }
 
   DataSource m_source;
   QString m_name;
   bool m_lost = false;
-  std::weak_ptr<RowSet> m_open;  // the last row set handed out, perhaps not yet read to its end
+  std::weak_ptr<OdbcRowSet> m_open;  // the last row set handed out, perhaps not yet read to its end
 };
 
 }  // namespace

@@ -31,8 +31,8 @@ class Server {
   void stop();
   quint16 port() const;
 
-  // Requests answered since the start or the last reset (logins, batches, calls, transaction
-  // requests): the round trips the clients made.
+  // Requests answered since the start or the last reset (pre-logins, logins, batches, calls,
+  // transaction requests): the round trips the clients made.
   qint64 requests() const;
   void resetRequests();
   void setLatencyMs(int ms);

@@ -182,10 +182,13 @@ void Session::run() {
     QByteArray payload;
     if (!readMessage(type, payload)) return;
     if (type != ptPrelogin) throw ProtocolError("expected a pre-login");
+    ++m_shared.requests;
+    delay();
     prelogin(payload);
     if (!readMessage(type, payload)) return;
     if (type != ptLogin7) throw ProtocolError("expected a login");
     ++m_shared.requests;
+    delay();
     if (!login(payload)) return;
     while (readMessage(type, payload)) {
       if (type == ptAttention) {
@@ -193,7 +196,7 @@ void Session::run() {
         continue;
       }
       ++m_shared.requests;
-      if (const int ms = m_shared.latencyMs; ms > 0) QThread::msleep(ms);
+      delay();
       switch (type) {
         case ptSqlBatch: sqlBatch(payload); break;
         case ptRpc: rpc(payload); break;
@@ -206,6 +209,11 @@ void Session::run() {
     qWarning("kavlena-standin: session %d closed: %s", m_spid, e.what());
   } catch (const Closed&) {
   }
+}
+
+// A server further away: every reply waits this long.
+void Session::delay() {
+  if (const int ms = m_shared.latencyMs; ms > 0) QThread::msleep(ms);
 }
 
 // ---- packets ----

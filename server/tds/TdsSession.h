@@ -72,6 +72,7 @@ class Session {
   void transactionRequest(const QByteArray& payload);
   void attention();
   bool stallIfAsked();
+  void delay();
 
   int skipAllHeaders(const QByteArray& payload);
   void runStatement(const QString& text, const QVariantMap& params, bool inProc);
