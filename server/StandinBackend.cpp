@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <atomic>
+#include <sqlite3.h>
 
 namespace standin {
 namespace {
@@ -88,8 +90,13 @@ class StandinBackend : public db::Backend {
     m_app = s.applicationName;
     m_db = openDatabase(s.file, false, qMax(1, s.commandTimeoutSec) * 1000);
     m_session = std::make_shared<SqliteSession>(m_db);
+    m_handle = m_session->handle();
+  }
+  void interrupt() override {
+    if (sqlite3* h = m_handle.load()) sqlite3_interrupt(h);
   }
   void close() override {
+    m_handle = nullptr;
     if (m_session) m_session->close();  // row sets of this session fail from now on
     m_session.reset();
     closeDatabase(m_db);
@@ -180,6 +187,7 @@ class StandinBackend : public db::Backend {
 
   QSqlDatabase m_db;
   std::shared_ptr<SqliteSession> m_session;
+  std::atomic<sqlite3*> m_handle{nullptr};  // for interrupt() from another thread
   QString m_app;
 };
 

@@ -64,6 +64,9 @@ class Backend {
   virtual void begin() = 0;
   virtual void commit() = 0;
   virtual void rollback() = 0;
+  // Asks the statement running on this backend to stop; called from another thread (a server
+  // session whose client cancelled). The statement then fails. Does nothing by default.
+  virtual void interrupt() {}
 };
 
 // Backends are made through a registry, so the connection layer names no server library: SQL

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <cerrno>
 #include <poll.h>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -209,6 +210,7 @@ void Session::run() {
     qWarning("kavlena-standin: session %d closed: %s", m_spid, e.what());
   } catch (const Closed&) {
   }
+  ::shutdown(m_fd, SHUT_RDWR);  // the client learns at once; the descriptor is closed by the server
 }
 
 // A server further away: every reply waits this long.
@@ -574,6 +576,50 @@ void Session::ensureTransaction() {
   m_inTransaction = true;
 }
 
+bool Session::watchingForCancel(const std::function<void()>& work) {
+  std::atomic<bool> done{false};
+  enum { kNone, kClosed, kBad } broken = kNone;
+  std::thread watcher([&] {
+    while (!done) {
+      pollfd fd{m_fd, POLLIN, 0};
+      if (::poll(&fd, 1, 50) <= 0) continue;
+      try {
+        quint8 header[8];
+        readPacketHeader(header);
+        QByteArray rest(((header[2] << 8) | header[3]) - 8, Qt::Uninitialized);
+        readFully(rest.data(), int(rest.size()));
+        if (header[0] != ptAttention) throw ProtocolError("a request arrived before the last was answered");
+        m_attention = true;
+      } catch (const Closed&) {
+        broken = kClosed;
+      } catch (const ProtocolError&) {
+        broken = kBad;
+      }
+      m_backend->interrupt();
+      return;
+    }
+  });
+  struct Stop {
+    std::atomic<bool>& done;
+    std::thread& watcher;
+    ~Stop() {
+      done = true;
+      watcher.join();
+    }
+  };
+  {
+    Stop stop{done, watcher};
+    try {
+      work();
+    } catch (const db::DbError&) {
+      if (!m_attention && broken == kNone) throw;  // an interrupted statement's error is no news
+    }
+  }
+  if (broken == kClosed) throw Closed{};
+  if (broken == kBad) throw ProtocolError("a request arrived before the last was answered");
+  return m_attention;
+}
+
 void Session::runStatement(const QString& text, const QVariantMap& params, bool inProc) {
   db::Request r;
   r.statementName = QStringLiteral("TDS");
@@ -584,7 +630,12 @@ void Session::runStatement(const QString& text, const QVariantMap& params, bool 
   if (changed) r.standinText = rewriteTsql(standin);
   try {
     ensureTransaction();
-    sendResult(m_backend->exec(r), inProc);
+    db::Result result;
+    const bool cancelledNow = watchingForCancel([&] {
+      result = m_backend->exec(r);
+      if (result.rows) result.rows->fetchAll();
+    });
+    if (!cancelledNow) sendResult(result, inProc);
   } catch (const db::DbError& e) {
     sendError(e.serverText(), errorNumber(e.serverText()), inProc);
     if (!inProc) sendDone(tkDone, dsError);
@@ -727,7 +778,11 @@ void Session::runProcedure(const QString& fullName, const QVector<Param>& params
   db::Result res;
   try {
     ensureTransaction();
-    res = m_backend->call(r);
+    if (watchingForCancel([&] {
+          res = m_backend->call(r);
+          if (res.rows) res.rows->fetchAll();
+        }))
+      return;
   } catch (const db::DbError& e) {
     sendError(e.serverText(), errorNumber(e.serverText()), true);
     Writer w;

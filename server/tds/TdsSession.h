@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -75,6 +76,9 @@ class Session {
   void delay();
 
   int skipAllHeaders(const QByteArray& payload);
+  // Runs `work` (the stand-in at work on a statement) while watching for the client's cancel,
+  // which interrupts it; true when the client cancelled.
+  bool watchingForCancel(const std::function<void()>& work);
   void runStatement(const QString& text, const QVariantMap& params, bool inProc);
   void runProcedure(const QString& name, const QVector<Param>& params);
   void sendResult(const db::Result& result, bool inProc);

@@ -59,6 +59,24 @@ TEST_F(TdsFault, StalledStatementTimesOutAndTheConnectionStaysUsable) {
   EXPECT_EQ(cariIsim(), isim);  // the server acknowledged the cancel: the same connection goes on
 }
 
+// A statement the stand-in works on for long: the client's cancel at its time-out stops it.
+TEST_F(TdsFault, CancelInterruptsALongStatement) {
+  const db::Statement uzun{"test.uzun", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                        "WHERE i < 1000000000) SELECT COUNT(*) AS C FROM n"};
+  db::Query q(conn, uzun);
+  q.setTimeout(1);
+  QElapsedTimer t;
+  t.start();
+  try {
+    q.open();
+    FAIL() << "no time-out";
+  } catch (const db::DbError& e) {
+    EXPECT_FALSE(e.connectionLost()) << e.serverText().toStdString();
+  }
+  EXPECT_FALSE(cariIsim().isEmpty());
+  EXPECT_LT(t.elapsed(), 5000);  // the statement did not run to its end first
+}
+
 TEST_F(TdsFault, SecondStatementRunsWhileALongListIsReadInPart) {
   db::Query liste(conn, kUzunListe);
   liste.open();
