@@ -232,4 +232,28 @@ TEST_F(StandinTest, ProcedureWithRowsAndOutputsGivesTheOutputsItSet) {
   EXPECT_EQ(db::value::str(sp.output("ACIKLAMA")), QString::fromUtf8("Şirket ") + standin::demo::kCustomer);
 }
 
+// Every kind of value the client binds comes back as it went: integers (also past 32 bits),
+// floats, Booleans, Turkish text, date and time, a picture-sized binary value and NULL.
+TEST_F(StandinTest, BoundValuesOfEveryKindComeBackUnchanged) {
+  const db::Statement echo{"test.echo", "SELECT :I AS I, :BUYUK AS BUYUK, :F AS F, :B AS B, :S AS S, :T AS T, "
+                                        ":RESIM AS RESIM, :BOS AS BOS"};
+  QByteArray resim(20000, Qt::Uninitialized);
+  for (int i = 0; i < resim.size(); ++i) resim[i] = char((i * 7919) % 251);
+  const QString metin = QString::fromUtf8("ÇĞİÖŞÜ çğıöşü 'tırnak'");
+  const QDateTime zaman(QDate(2024, 2, 29), QTime(13, 45, 30, 250));
+  db::Query q(conn, echo);
+  q.bind("I", 42).bind("BUYUK", qlonglong(50000000000)).bind("F", 1234.5678).bind("B", true);
+  q.bind("S", metin).bind("T", zaman).bind("RESIM", resim).bind("BOS", QVariant());
+  q.open();
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.integer("I"), 42);
+  EXPECT_EQ(db::value::int64(q.value("BUYUK")), 50000000000);
+  EXPECT_DOUBLE_EQ(q.real("F"), 1234.5678);
+  EXPECT_TRUE(q.boolean("B"));
+  EXPECT_EQ(q.str("S"), metin);
+  EXPECT_EQ(q.dateTime("T"), zaman);
+  EXPECT_EQ(q.value("RESIM").toByteArray(), resim);
+  EXPECT_TRUE(q.value("BOS").isNull());
+}
+
 }  // namespace
