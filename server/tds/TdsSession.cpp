@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <cerrno>
+#include <exception>
 #include <poll.h>
 #include <thread>
 #include <sys/socket.h>
@@ -607,14 +608,17 @@ bool Session::watchingForCancel(const std::function<void()>& work) {
       watcher.join();
     }
   };
+  std::exception_ptr error;
   {
     Stop stop{done, watcher};
     try {
       work();
     } catch (const db::DbError&) {
-      if (!m_attention && broken == kNone) throw;  // an interrupted statement's error is no news
+      error = std::current_exception();
     }
   }
+  // An interrupted statement's error is no news: the client hears of its cancel.
+  if (error && !m_attention && broken == kNone) std::rethrow_exception(error);
   if (broken == kClosed) throw Closed{};
   if (broken == kBad) throw ProtocolError("a request arrived before the last was answered");
   return m_attention;

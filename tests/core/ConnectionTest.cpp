@@ -233,10 +233,11 @@ TEST_F(StandinTest, ProcedureWithRowsAndOutputsGivesTheOutputsItSet) {
 }
 
 // Every kind of value the client binds comes back as it went: integers (also past 32 bits),
-// floats, Booleans, Turkish text, date and time, a picture-sized binary value and NULL.
+// floats, Booleans, Turkish text, date and time, a picture-sized binary value and NULL; what
+// looks like a placeholder inside a literal stays text.
 TEST_F(StandinTest, BoundValuesOfEveryKindComeBackUnchanged) {
   const db::Statement echo{"test.echo", "SELECT :I AS I, :BUYUK AS BUYUK, :F AS F, :B AS B, :S AS S, :T AS T, "
-                                        ":RESIM AS RESIM, :BOS AS BOS"};
+                                        ":RESIM AS RESIM, :BOS AS BOS, '@P1 :S' AS L"};
   QByteArray resim(20000, Qt::Uninitialized);
   for (int i = 0; i < resim.size(); ++i) resim[i] = char((i * 7919) % 251);
   const QString metin = QString::fromUtf8("ÇĞİÖŞÜ çğıöşü 'tırnak'");
@@ -254,6 +255,7 @@ TEST_F(StandinTest, BoundValuesOfEveryKindComeBackUnchanged) {
   EXPECT_EQ(q.dateTime("T"), zaman);
   EXPECT_EQ(q.value("RESIM").toByteArray(), resim);
   EXPECT_TRUE(q.value("BOS").isNull());
+  EXPECT_EQ(q.str("L"), "@P1 :S");  // placeholders inside a literal are text
 }
 
 }  // namespace
