@@ -303,7 +303,7 @@ class OdbcRowSet : public RowSet {
   bool pending() const { return m_st.get() != nullptr; }
 
  protected:
-  bool fetchRow(QVector<QVariant>& row) override {
+  bool fetchRow(QVariant* row) override {
     if (!m_abandoned.isNull())
       throw DbError(m_abandoned, QStringLiteral("The connection was closed before all rows were read"), {}, true);
     if (!m_st.get()) return false;
@@ -316,7 +316,7 @@ class OdbcRowSet : public RowSet {
       return false;
     }
     if (!SQL_SUCCEEDED(rc)) fail();
-    for (int c = 0; c < row.size(); ++c) {
+    for (int c = 0, n = columnCount(); c < n; ++c) {
       bool ok = true;
       row[c] = readColumn(m_st.get(), SQLUSMALLINT(c + 1), m_types[c], ok);
       if (!ok) fail();
