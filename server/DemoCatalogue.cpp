@@ -432,6 +432,35 @@ class DeferredIndexes {
   std::vector<std::string> m_create;
 };
 
+// The triggers that keep the search index in step with the products: dropped for the load (one
+// index build at the end is far cheaper than one update per row) and created again afterwards.
+class DeferredSearchIndex {
+ public:
+  explicit DeferredSearchIndex(sqlite3* db) : m_db(db) {
+    static const char* const kSql =
+        "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND lower(tbl_name) IN"
+        " ('tb_stoksabit', 'tb_stokoem') ORDER BY rowid";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, kSql, -1, &st, nullptr) != SQLITE_OK) fail(db, kSql);
+    std::vector<std::string> names;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+      m_create.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    }
+    sqlite3_finalize(st);
+    for (const std::string& n : names) execRaw(db, "DROP TRIGGER \"" + n + "\"");
+  }
+  // Indexes every product at once, then restores the triggers.
+  void create() {
+    execRaw(m_db, "INSERT INTO TB_STOKARAMA(rowid, METIN) SELECT ID, METIN FROM VW_STOKARAMA");
+    for (const std::string& sql : m_create) execRaw(m_db, sql);
+  }
+
+ private:
+  sqlite3* m_db;
+  std::vector<std::string> m_create;
+};
+
 // ---------------------------------------------------------------------------------------------
 // The generator
 
@@ -873,8 +902,10 @@ void createDemoCatalogue(QSqlDatabase& qdb, const DemoOptions& o, Rng& rng) {
 
   createReferenceData(qdb, db, rng);
   DeferredIndexes indexes(db);
+  DeferredSearchIndex search(db);
   Generator(db, o, rng).run();
   indexes.create();
+  search.create();
 }
 
 }  // namespace standin

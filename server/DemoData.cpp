@@ -188,6 +188,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoAccounts(db, o, rng);
     createDemoCatalogue(db, o, rng);
     createDemoUserData(db, o);
+    createDemoPurchases(db, o);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));

@@ -64,5 +64,7 @@ void createDemoAccounts(QSqlDatabase& db, const DemoOptions& options, Rng& rng);
 void createDemoCatalogue(QSqlDatabase& db, const DemoOptions& options, Rng& rng);
 // Baskets, ERP customer orders and online sessions (after the accounts and the catalogue).
 void createDemoUserData(QSqlDatabase& db, const DemoOptions& options);
+// What the customers bought (after the accounts and the catalogue).
+void createDemoPurchases(QSqlDatabase& db, const DemoOptions& options);
 
 }  // namespace standin

@@ -87,6 +87,7 @@ ProcRegistry& ProcRegistry::instance() {
 ProcRegistry::ProcRegistry() {
   registerLoginProcs(*this);
   registerUserProcs(*this);
+  registerCatalogueProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

@@ -93,5 +93,6 @@ QVariant storedForm(const QVariant& v);
 // Each area's registration (defined in its file under procs/).
 void registerLoginProcs(ProcRegistry& r);
 void registerUserProcs(ProcRegistry& r);
+void registerCatalogueProcs(ProcRegistry& r);
 
 }  // namespace standin

@@ -37,6 +37,7 @@ bool GridColumn::isNumeric() const {
 }
 
 Qt::Alignment GridColumn::alignment() const {
+  if (align) return align | Qt::AlignVCenter;
   if (isNumeric()) return Qt::AlignRight | Qt::AlignVCenter;
   switch (kind) {
     case ColumnKind::Flag:

@@ -79,6 +79,9 @@ using HintProvider = std::function<QString(const GridRow&)>;
 // The style of one cell from its row (balances coloured by availability); errors are swallowed
 // and leave the normal look.
 using CellStyler = std::function<CellStyle(const GridRow&)>;
+// The value of a column computed from its row (a display setting applied to a server value);
+// errors and NULL give an empty cell.
+using ValueProvider = std::function<QVariant(const GridRow&)>;
 
 struct GridColumn {
   QString field;
@@ -97,6 +100,8 @@ struct GridColumn {
   IconMap icons;
   HintProvider hint;
   CellStyler cellStyle;
+  ValueProvider compute;  // set: the cell's value comes from here instead of the field
+  Qt::Alignment align = {};  // empty: the kind's own alignment
 
   GridColumn& withFormat(const QString& f) { format = f; return *this; }
   GridColumn& withEditor(EditorKind e) { editor = e; return *this; }
@@ -107,6 +112,8 @@ struct GridColumn {
   GridColumn& withIcons(const IconMap& m) { icons = m; return *this; }
   GridColumn& withHint(HintProvider h) { hint = std::move(h); return *this; }
   GridColumn& withCellStyle(CellStyler s) { cellStyle = std::move(s); return *this; }
+  GridColumn& computedBy(ValueProvider v) { compute = std::move(v); return *this; }
+  GridColumn& alignedTo(Qt::Alignment a) { align = a; return *this; }
 
   // The format in force: the column's own or the kind's default.
   QString effectiveFormat() const;

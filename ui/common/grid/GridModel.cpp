@@ -113,6 +113,14 @@ int GridModel::columnCount(const QModelIndex& parent) const { return parent.isVa
 
 QVariant GridModel::rawValue(int row, int column) const {
   if (!m_rows || row < 0 || row >= m_count || column < 0 || column >= m_columns.size()) return {};
+  if (m_columns[column].compute) {
+    try {
+      const QVariant v = m_columns[column].compute(this->row(row));
+      return v.isNull() ? QVariant() : v;
+    } catch (...) {
+      return {};
+    }
+  }
   const QVariant v = m_rows->value(row, m_fieldIndex[column]);
   return v.isNull() ? QVariant() : v;
 }

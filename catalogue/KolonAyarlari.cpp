@@ -1,0 +1,100 @@
+#include "catalogue/KolonAyarlari.h"
+
+#include "catalogue/CatalogueSql.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
+#include "core/db/Query.h"
+
+namespace katalog {
+
+const QVector<KolonAyarTanimi>& kolonAyarTanimlari() {
+  static const QVector<KolonAyarTanimi> k{
+      {"kl_resim", "Resim", {"IMG", "STOK_IMG"}},
+      {"kl_stok_kodu", "Stok Kodu", {"stok_kodu"}},
+      {"kl_stok_adi", "Ürün Adı", {"stok_adi"}},
+      {"kl_marka", "Marka", {"Marka"}},
+      {"kl_arac", "Araç", {"arac_marka"}},
+      {"kl_ureticikodu", "Üretici Kodu", {"uretici_kodu"}},
+      {"kl_muadil", "Muadil", {"muadil"}},
+      {"kl_stoknot", "Stok Not", {"STOKNOT"}},
+      {"kl_tamamlayici", "Tamamlayıcı ", {"tamamlayici"}},
+      {"kl_birim", "Birim", {"olcu_br1"}},
+      {"kl_min_siparisadet", "Min Sip. Adet", {"br1_payda"}},
+      {"KL_KOLIADEDI", "Koli Adet", {"br2_payda"}},
+      {"kl_stok_durumu", "Stok Durumu", {"stok_durum"}},
+      {"kl_TedarikciDurum", "", {"TSTOKDURUM"}},
+      {"kl_bakiye", "Bakiye", {"stok_bakiye"}},
+      {"kl_kampanya", "Kampanya", {"KAMPANYA"}},
+      {"kl_liste_fiyati", "Liste Fiyatı", {"LISTE_FIAT"}},
+      {"kl_kampanya_fiyati", "Kampanya Fiyatı", {"KAMPANYA_FIAT"}},
+      {"kl_dovizfiat", "Döviz Fiyatı", {"DOV_FIAT"}},
+      {"kl_doviztipi", "Döviz Tipi", {"DOVIZ_ACIKLAMA"}},
+      {"kl_isk1", "", {"oran1", "lblIsk1", "edtIsk1"}, 1},
+      {"kl_isk2", "", {"oran2", "lblIsk2", "edtIsk2"}, 2},
+      {"kl_isk3", "", {"oran3", "lblIsk3", "edtIsk3"}, 3},
+      {"kl_isk4", "", {"oran4", "lblIsk4", "edtIsk4"}, 4},
+      {"kl_isk5", "", {"ORAN5", "lblIsk5", "edtIsk5"}, 5},
+      {"kl_isk6", "", {"ORAN6", "lblIsk6", "edtIsk6"}, 6},
+      {"kl_isk7", "", {"ORAN7", "lblIsk7", "edtIsk7"}, 7},
+      {"kl_net_maliyet", "Net Maliyet", {"netmaliyet"}},
+      {"kl_kdv_dahil_net_maliyet", "KDV Dahil Net Maliyet", {"KDVNETMALIYET"}},
+      {"kl_sizin_fiyatiniz", "Sizin Fiyatınız", {"sizin_fiat"}},
+      {"kl_isk_fiat", "İsk. Fiyat", {"ISKFIAT"}},
+      {"kl_rafkodu", "Raf Kodu", {"raf_kodu"}},
+  };
+  return k;
+}
+
+KolonAyari kolonAyarlariniOku(db::Connection& conn, const TProgramUser& user) {
+  const bool plasiyer = user.isSalesman();
+  db::Query q(conn, plasiyer ? sql::catalogue::KolonAyarPlasiyer : sql::catalogue::KolonAyarCari);
+  q.bind(QStringLiteral("KOD"), plasiyer ? user.KullaniciKodu : user.CariKodu);
+  q.open();
+  KolonAyari a;
+  if (!q.next()) return a;
+  a.satirVar = true;
+  a.baslik = q.str(QStringLiteral("kl_baslik"));
+  a.carpan = q.real(QStringLiteral("kl_carpan"));
+  a.iskCarpan = q.real(QStringLiteral("kl_iskcarpan"));
+  for (const KolonAyarTanimi& t : kolonAyarTanimlari())
+    a.deger.insert(QString::fromLatin1(t.kolon).toLower(), q.integer(QString::fromLatin1(t.kolon)));
+  return a;
+}
+
+void kolonAyarlariniUygula(const KolonAyari& ayar, const TProperties& props, KolonHedefi& hedef) {
+  for (const KolonAyarTanimi& t : kolonAyarTanimlari()) {
+    const bool goster = ayar.gosterilir(QString::fromLatin1(t.kolon));
+    for (const QString& ad : t.surdugu) hedef.gorunur(ad, goster);
+  }
+  // The further warehouses follow the first one's setting, as far as the option lets them.
+  const bool durum = ayar.gosterilir(QStringLiteral("kl_stok_durumu"));
+  const bool bakiye = ayar.gosterilir(QStringLiteral("kl_bakiye"));
+  hedef.gorunur(QStringLiteral("stok_durum1"), durum && props.StokDurum > 1);
+  hedef.gorunur(QStringLiteral("stok_durum2"), durum && props.StokDurum == 3);
+  hedef.gorunur(QStringLiteral("stok_bakiye1"), bakiye && props.StokDurum > 1);
+  hedef.gorunur(QStringLiteral("stok_bakiye2"), bakiye && props.StokDurum == 3);
+  if (!ayar.baslik.isEmpty()) hedef.baslik(QStringLiteral("sizin_fiat"), ayar.baslik);
+  auto grup = [&](int ilk) {
+    for (int i = ilk; i < ilk + 3; ++i)
+      if (ayar.gosterilir(QStringLiteral("kl_isk%1").arg(i))) return true;
+    return false;
+  };
+  hedef.gorunur(QStringLiteral("pnlIsk123"), grup(1));
+  hedef.gorunur(QStringLiteral("pnlIsk456"), grup(4));
+  hedef.gorunur(QStringLiteral("STOKPUAN"), props.PuanUygulamasi);
+  hedef.gorunur(QStringLiteral("STOKPUANDEGER"), props.PuanDeger);
+}
+
+void kolonAyarlariniKaydet(db::Connection& conn, const TProgramUser& user, const KolonAyari& ayar) {
+  const bool plasiyer = user.isSalesman();
+  db::Query q(conn, plasiyer ? sql::catalogue::KolonAyarKaydetPlasiyer : sql::catalogue::KolonAyarKaydetCari);
+  q.bind(QStringLiteral("kl_baslik"), ayar.baslik);
+  q.bind(QStringLiteral("kl_carpan"), ayar.carpan);
+  q.bind(QStringLiteral("kl_iskcarpan"), ayar.iskCarpan);
+  for (const KolonAyarTanimi& t : kolonAyarTanimlari())
+    q.bind(QString::fromLatin1(t.kolon), ayar.degerOf(QString::fromLatin1(t.kolon)));
+  q.bind(QStringLiteral("kod"), plasiyer ? user.KullaniciKodu : user.CariKodu);
+  q.exec();
+}
+
+}  // namespace katalog
