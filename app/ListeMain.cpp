@@ -16,6 +16,7 @@
 #include "ui/common/Resources.h"
 #include "ui/common/UserPasswordChange.h"
 #include "core/Utilities.h"
+#include "catalogue/AramaSayfasi.h"
 #include "ui_ListeMain.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ void TfrmListeMain::setYardimcilar(TDataListeModul* data, TfrmPreloader* preload
   App().data = data;
   if (data) connect(data, &TDataListeModul::programSonlanmali, this, &QWidget::close, Qt::QueuedConnection);
   if (data) MusteriSayfalariniKur();
+  if (data) AramaSayfasiniKur();
 }
 
 void TfrmListeMain::showEvent(QShowEvent* event) {
@@ -189,6 +191,7 @@ void TfrmListeMain::EkranHazirla() {
   // Column captions, default dates, the currency panel and the equivalent legends belong to the
   // pages that show them; each takes its values from the options when it is built.
   ui->btnSanalPos->setVisible(m_gorunurluk.btnSanalPos);
+  if (m_arama) m_arama->EkranHazirla();
   ui->pgcFinans->setCurrentWidget(ui->tabCariHareket);
   ui->pgcPlasiyer->setCurrentWidget(ui->tabPlasiyerSiparisAnaliz);
   ui->pgcSatisDestek->setCurrentWidget(ui->tabSiparisOnay);

@@ -27,6 +27,9 @@ class TfrmPreloader;
 class TFormArkaplan;
 class TCariPaneli;
 class TOnlineMusteriSayfasi;
+namespace katalog {
+class TAramaSayfasi;
+}
 
 class TfrmListeMain : public QMainWindow {
   Q_OBJECT
@@ -77,9 +80,9 @@ class TfrmListeMain : public QMainWindow {
   bool ProgramAktifMi(int kullaniciTipi);  // false: switched off, the program ends
   void EkranHazirla();
   void PlasiyerListesiYukle();
-  void AramaSecicileriYukle() {}   // filled by the product search feature
-  void KolonAyarlariUygula() {}    // filled by the column settings feature
-  void SurumProfiliUygula() {}     // filled by the edition profiles feature
+  void AramaSecicileriYukle();
+  void KolonAyarlariUygula();
+  void SurumProfiliUygula();
   void UyariKontrol() {}           // filled by the overdue payment and cheque warnings
   void DigerOdemeSistemleriKontrol() {}  // filled by the card payment feature
   void WebCacheTemizle() {}        // filled by the web pages feature (no embedded browser before it)
@@ -133,8 +136,8 @@ class TfrmListeMain : public QMainWindow {
   void RzToolButton1Click();
   void btnVadeClick() {}          // filled by the due-date calculator
   void cxImage2Click();
-  void actTemizleExecute() {}     // filled by the product search feature
-  void ackIskontoExecute() {}     // filled by the stock list feature
+  void actTemizleExecute();
+  void ackIskontoExecute();
   void actFooterExecute() {}      // filled by the banner feature
   void ackHizliAramaExecute();
   void ackResimExecute() {}       // filled by the product pictures feature
@@ -152,6 +155,9 @@ class TfrmListeMain : public QMainWindow {
   // data module arrives).
   TCariPaneli* cariPaneli() const { return m_pnlCari; }
   TOnlineMusteriSayfasi* onlineMusteriSayfasi() const { return m_onlineMusteri; }
+  // The search page with the stock list (made when the data module arrives); its signal
+  // sepeteEkle is where the basket takes a product.
+  katalog::TAramaSayfasi* aramaSayfasi() const { return m_arama; }
 
   // The page shown in the work area.
   QWidget* aktifSayfa() const;
@@ -177,6 +183,7 @@ class TfrmListeMain : public QMainWindow {
   bool BaglantiKontrol();
   void MusteriSayfalariniKur();  // customer panel and online customers on their pages
   void CariPaneliYenile();       // the basket page was shown: a salesman's panel lists again
+  void AramaSayfasiniKur();      // the search page (ListeMainArama.cpp)
 
   std::unique_ptr<Ui::TfrmListeMain> ui;
   std::unique_ptr<TProperties> m_props;
@@ -189,6 +196,7 @@ class TfrmListeMain : public QMainWindow {
   QList<QPointer<QWidget>> m_kullaniciyaBagliSayfalar;
   TCariPaneli* m_pnlCari = nullptr;
   TOnlineMusteriSayfasi* m_onlineMusteri = nullptr;
+  katalog::TAramaSayfasi* m_arama = nullptr;
   HataIsleyici m_hata;
   Gorunurluk m_gorunurluk;
   QStringList m_plasiyerKodlari;

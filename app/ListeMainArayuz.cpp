@@ -14,6 +14,7 @@
 #include "ui/common/UserPasswordChange.h"
 #include "core/Utilities.h"
 #include "ui/common/UzaktanYardim.h"
+#include "catalogue/AramaSayfasi.h"
 #include "ui_ListeMain.h"
 
 #include <QAbstractItemView>
@@ -320,8 +321,8 @@ void TfrmListeMain::btnSanalPosClick() {
 }
 
 void TfrmListeMain::ackHizliAramaExecute() {
-  // The quick-search box itself comes with the product search page, which takes the focus then.
   btnAramaClick();
+  if (m_arama) m_arama->focusHizliArama();
 }
 
 void TfrmListeMain::btnHelpClick() {

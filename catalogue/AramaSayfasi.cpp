@@ -307,6 +307,13 @@ void TAramaSayfasi::actBulExecute() {
 void TAramaSayfasi::aramaYap() {
   const AramaKriterleri k = kriterler();
   gunlukYaz();  // the previous result's row, if it was still open
+  // The customer may have changed since the last search: hints are per customer.
+  StokIpuclari::Baglam& ib = m_ipuclari->baglam();
+  if (ib.cariKod != m_b.user.CariKodu || ib.plasiyer != m_b.user.isSalesman()) {
+    ib.cariKod = m_b.user.CariKodu;
+    ib.plasiyer = m_b.user.isSalesman();
+    m_ipuclari->temizle();
+  }
   m_listeAciliyor = true;
   m_grid->setRowSet(stokAra(m_b.conn, m_resimli, k.parametreler(m_kural), m_b.user.CariKodu, m_b.user.isSalesman()));
   m_listeAciliyor = false;

@@ -41,7 +41,8 @@ TProperties::TProperties(const QString& programFolder)
       const QString k = QStringLiteral("%1/%2").arg(QLatin1String(section), QLatin1String(key));
       m_ini.insert(k, IniOku(m_iniFile, QString::fromLatin1(section), QString::fromLatin1(key), QString()));
     };
-    for (const char* key : {"UserName", "Password", "Database", "ProgramKey", "EmailPass"}) oku("Edition", key);
+    for (const char* key : {"UserName", "Password", "Database", "ProgramKey", "EmailPass", "Firma"})
+      oku("Edition", key);
     for (const char* key : {"Host", "Host_Local", "Port", "StandinFile"}) oku("Connect", key);
   } catch (const IniOkumaHatasi&) {
     m_ini.clear();
@@ -52,6 +53,8 @@ TProperties::TProperties(const QString& programFolder)
   FDatabase = ini("Edition/Database");
   FProgramKey = ini("Edition/ProgramKey");
   FEmailPass = ini("Edition/EmailPass");
+  // The firm this copy is set up for (its edition profile); this edition's own when not set.
+  if (const QString firma = ini("Edition/Firma").trimmed(); !firma.isEmpty()) FCompanyBr = firma;
 
   // Move a workstation still pointing at the former server to the current one.
   const QString host = readConnect(QStringLiteral("Host"));
