@@ -135,6 +135,7 @@ class TAramaSayfasi : public QWidget {
   std::unique_ptr<StokIpuclari> m_ipuclari;
   AramaGecmisi m_gecmis;
   KolonAyari m_ayar;
+  bool m_ayarOkundu = false;  // GetGridValues ran: the settings apply (a missing row hides)
   QVector<Etki> m_profil;
   AramaKurali m_kural = AramaKurali::Yok;
   bool m_resimli = false;

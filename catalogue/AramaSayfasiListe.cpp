@@ -289,7 +289,7 @@ void TAramaSayfasi::kolonlariKur() {
     void baslik(const QString& alan, const QString& b) override { s->m_grid->setColumnCaption(alan, b); }
   } hedef;
   hedef.s = this;
-  if (m_ayar.satirVar || !m_ayar.deger.isEmpty()) kolonAyarlariniUygula(m_ayar, m_b.props, hedef);
+  if (m_ayarOkundu) kolonAyarlariniUygula(m_ayar, m_b.props, hedef);
   for (const Etki& e : m_profil)
     if (e.tur == EtkiTuru::Goster || e.tur == EtkiTuru::Gizle) profilEtkisiUygula(e);
   const bool resim = m_grid->isColumnVisible(QStringLiteral("IMG")) || m_grid->isColumnVisible(QStringLiteral("STOK_IMG"));
@@ -300,6 +300,7 @@ void TAramaSayfasi::kolonlariKur() {
 
 void TAramaSayfasi::GetGridValues() {
   m_ayar = kolonAyarlariniOku(m_b.conn, m_b.user);
+  m_ayarOkundu = true;
   kolonlariKur();
 }
 

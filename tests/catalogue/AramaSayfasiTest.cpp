@@ -1,0 +1,314 @@
+// The search page as the user works it: messages, the log row, the basket hook, the history,
+// the column settings and the edition profiles.
+#include "catalogue/AramaSayfasi.h"
+#include "catalogue/KolonAyar.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
+#include "core/db/Query.h"
+#include "tests/support/StandinFixture.h"
+#include "ui/common/ScriptedPrompter.h"
+#include "ui/common/grid/Grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using katalog::TAramaSayfasi;
+
+const db::Statement kGunluk{"test.gunluk", "SELECT KULLID, KISIT1, SONUC FROM TB_ARAMA ORDER BY INCKEYNO"};
+const db::Statement kAyar{"test.ayar",
+                          "UPDATE tb_carisabit SET kl_marka = 0, kl_stok_adi = 2, kl_bakiye = 1, kl_stok_durumu = 1,"
+                          " kl_carpan = 2, kl_baslik = 'BAYİ FİYATI' WHERE CARI_KOD = :K"};
+const db::Statement kAyarOku{"test.ayarOku", "SELECT kl_marka, kl_stok_adi, kl_iskcarpan FROM tb_carisabit WHERE CARI_KOD = :K"};
+const db::Statement kIlkUrun{"test.ilkUrun", "SELECT STOK_KODU, MARKA, MUADILID FROM TB_STOKSABIT WHERE rowid = 1"};
+const db::Statement kSeviye3{"test.seviye3", "SELECT COUNT(*) AS N FROM TB_KATEGORI WHERE SEVIYE = 3"};
+
+class AramaSayfasiTest : public testsupport::StandinTest {
+ protected:
+  void SetUp() override {
+    StandinTest::SetUp();
+    props = std::make_unique<TProperties>(dir.path());
+    props->StokDurum = 3;
+    user.CariKodu = standin::demo::kCustomer;
+    user.KullaniciKodu = standin::demo::kCustomer;
+    user.TerninalNo = 1;
+  }
+  std::unique_ptr<TAramaSayfasi> sayfa() {
+    katalog::AramaSayfasiBaglami b{conn, user, *props};
+    b.aktifSaniye = [] { return qint64(125); };
+    b.loginId = [] { return qint64(7); };
+    auto s = std::make_unique<TAramaSayfasi>(std::move(b));
+    s->resize(1400, 800);
+    s->AramaSecicileriYukle();
+    s->GetGridValues();
+    return s;
+  }
+  QStringList gunluk() {
+    db::Query q(conn, kGunluk);
+    q.open();
+    QStringList out;
+    while (q.next()) out << q.str("KULLID") + '|' + q.str("KISIT1") + '|' + q.str("SONUC");
+    return out;
+  }
+  QString ilk(const char* kolon) {
+    db::Query q(conn, kIlkUrun);
+    q.open();
+    q.next();
+    return q.str(kolon);
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<TProperties> props;
+  TProgramUser user;
+  ScriptedPrompter prompter;
+};
+
+TEST_F(AramaSayfasiTest, MessagesAndLogRowOfASearch) {
+  auto s = sayfa();
+  struct Durum {
+    const char* ad;
+    std::function<void()> kur;
+    QString mesaj;
+    bool satirVar;
+    bool gunluk;
+  };
+  const Durum durumlar[] = {
+      {"nothing filled", [] {}, "En az bir kriter seçmelisiniz...", false, false},
+      {"brand and text without result",
+       [&] {
+         s->cmbMarka()->setEditText("KORFEN");
+         s->edtHizliArama()->setText("ZZQX");
+       },
+       "KORFEN Markalı  ZZQX aramalı  ürün bulunamadı.. ", false, true},
+      {"code found", [&] { s->edtHizliArama()->setText(ilk("STOK_KODU")); }, "", true, true},
+      {"no search permission",
+       [&] {
+         user.Aramayapsin = false;
+         s->edtHizliArama()->setText(ilk("STOK_KODU"));
+       },
+       "Arama yapma yetkiniz bulunmamaktadır", false, false},
+  };
+  for (const Durum& d : durumlar) {
+    s->actTemizleExecute();
+    prompter.clear();
+    const int once = gunluk().size();
+    d.kur();
+    s->actBulExecute();
+    EXPECT_EQ(prompter.lastMessage(), d.mesaj) << d.ad;
+    EXPECT_EQ(s->grdArama()->rowCount() > 0, d.satirVar) << d.ad;
+    EXPECT_EQ(gunluk().size() - once, d.gunluk ? 1 : 0) << d.ad;
+    EXPECT_TRUE(s->btnBul()->isEnabled()) << d.ad;
+    user.Aramayapsin = true;
+  }
+  const QStringList g = gunluk();
+  EXPECT_EQ(g[0], QString::fromUtf8("120.01.0001|[Hızlı Arama]->{ZZQX} [Tedarikçi]->{KORFEN} |0"));
+  EXPECT_EQ(g[1], QString::fromUtf8("120.01.0001|[Hızlı Arama]->{") + ilk("STOK_KODU") + "} |1");
+}
+
+// A result longer than one block is shown light: 40 rows read, and its log row is written with
+// the number of rows once the result has been read to its end.
+TEST_F(AramaSayfasiTest, BlankStockStateShowsEverythingInBlocks) {
+  auto s = sayfa();
+  s->cmbDurum()->setCurrentIndex(0);
+  s->actBulExecute();
+  EXPECT_TRUE(prompter.messages().isEmpty());
+  EXPECT_EQ(s->grdArama()->rowCount(), 40);
+  EXPECT_TRUE(gunluk().isEmpty());
+  s->grdArama()->model()->fetchAll();
+  ASSERT_EQ(gunluk().size(), 1);
+  EXPECT_TRUE(gunluk()[0].endsWith("|300"));
+}
+
+TEST_F(AramaSayfasiTest, DoubleClickAndEnterHandTheProductToTheBasket) {
+  auto s = sayfa();
+  s->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(s.get()));
+  s->edtHizliArama()->setText(ilk("STOK_KODU"));
+  QTest::keyClick(s->edtHizliArama(), Qt::Key_Return);  // "Bul" is the panel's default button
+  ASSERT_EQ(s->grdArama()->rowCount(), 1);
+  QSignalSpy sepet(s.get(), &TAramaSayfasi::sepeteEkle);
+  QTableView* v = s->grdArama()->view();
+  const int kodKolonu = s->grdArama()->columnIndex("stok_kodu");
+  const QRect hucre = v->visualRect(v->model()->index(0, kodKolonu));
+  ASSERT_TRUE(v->viewport()->rect().contains(hucre.center()));
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, hucre.center());
+  QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, hucre.center());
+  EXPECT_EQ(sepet.size(), 1) << "double-click";
+  s->grdArama()->setCurrentCell(0, "stok_kodu");
+  QTest::keyClick(v, Qt::Key_Return);
+  ASSERT_EQ(sepet.size(), 2) << "Enter";
+  for (const auto& args : sepet) {
+    EXPECT_EQ(args[0].toString(), ilk("STOK_KODU"));
+    EXPECT_EQ(args[1].toString(), "liste");
+  }
+}
+
+TEST_F(AramaSayfasiTest, EquivalentColumnSearchesTheGroupOutsideTheHistory) {
+  auto s = sayfa();
+  s->edtHizliArama()->setText(ilk("STOK_KODU"));
+  s->actBulExecute();
+  QSignalSpy sepet(s.get(), &TAramaSayfasi::sepeteEkle);
+  emit s->grdArama()->cellDoubleClicked(0, "muadil");
+  EXPECT_TRUE(sepet.isEmpty());
+  EXPECT_EQ(s->grdArama()->rowCount(), 3) << "the showcase product is in an equivalence group of three";
+  EXPECT_TRUE(s->edtHizliArama()->text().isEmpty());
+  EXPECT_EQ(s->gecmis().giris(20).metin, ilk("STOK_KODU")) << "the equivalence search is not remembered";
+  EXPECT_TRUE(s->gecmis().giris(19).metin.isEmpty());
+  s->btnOncekiClick();
+  EXPECT_EQ(s->edtHizliArama()->text(), ilk("STOK_KODU"));
+}
+
+TEST_F(AramaSayfasiTest, ColumnSettingsShownHiddenLockedAndMissing) {
+  db::Query(conn, kAyar).bind("K", user.CariKodu).exec();
+  props->StokDurum = 1;
+  auto s = sayfa();
+  grid::Grid* g = s->grdArama();
+  EXPECT_FALSE(g->isColumnVisible("Marka"));
+  EXPECT_FALSE(g->isColumnVisible("stok_adi"));
+  EXPECT_TRUE(g->isColumnVisible("stok_bakiye"));
+  EXPECT_TRUE(g->isColumnVisible("stok_durum"));
+  EXPECT_FALSE(g->isColumnVisible("stok_durum1")) << "with one warehouse only the first state shows";
+  EXPECT_FALSE(g->isColumnVisible("stok_bakiye1"));
+  EXPECT_EQ(g->model()->headerData(g->columnIndex("sizin_fiat"), Qt::Horizontal).toString(),
+            QString::fromUtf8("BAYİ FİYATI"));
+  // The user's multiplier shows in the resale column only.
+  s->edtHizliArama()->setText(ilk("STOK_KODU"));
+  s->actBulExecute();
+  const int c = g->columnIndex("sizin_fiat");
+  EXPECT_DOUBLE_EQ(g->model()->rawValue(0, c).toDouble(),
+                   2 * g->rowSet()->value(0, g->rowSet()->columnIndex("sizin_fiat")).toDouble());
+
+  {
+    TfrmKolonAyar frm(conn, user, *props);
+    QListWidget* l = frm.satirlar();
+    QListWidgetItem *marka = nullptr, *ad = nullptr;
+    for (int i = 0; i < l->count(); ++i) {
+      if (l->item(i)->text() == "Marka") marka = l->item(i);
+      if (l->item(i)->text() == QString::fromUtf8("Ürün Adı")) ad = l->item(i);
+    }
+    ASSERT_TRUE(marka && ad);
+    EXPECT_EQ(marka->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(ad->isHidden()) << "a locked column is not offered";
+    marka->setCheckState(Qt::Checked);
+    frm.edtIskCarpan()->setValue(1.25);
+    frm.btnKaydetClick();
+  }
+  db::Query q(conn, kAyarOku);
+  q.bind("K", user.CariKodu).open();
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.integer("kl_marka"), 1);
+  EXPECT_EQ(q.integer("kl_stok_adi"), 2) << "saving keeps the lock";
+  EXPECT_DOUBLE_EQ(q.real("kl_iskcarpan"), 1.25);
+  s->GetGridValues();
+  EXPECT_TRUE(g->isColumnVisible("Marka"));
+  EXPECT_FALSE(g->isColumnVisible("stok_adi"));
+
+  user.CariKodu = "YOK.KAYIT";  // no row: 0 everywhere
+  s->GetGridValues();
+  EXPECT_FALSE(g->isColumnVisible("stok_kodu"));
+  EXPECT_FALSE(g->isColumnVisible("LISTE_FIAT"));
+}
+
+TEST_F(AramaSayfasiTest, EditionProfiles) {
+  db::Query n(conn, kSeviye3);
+  n.open();
+  n.next();
+  struct Profil {
+    const char* firma;
+    bool plasiyer;
+    std::function<void(TAramaSayfasi&)> dogrula;
+  };
+  auto etiket = [](TAramaSayfasi& s, const char* ad) { return qobject_cast<QLabel*>(s.kontrol(ad))->text(); };
+  auto baslik = [](TAramaSayfasi& s, const char* alan) {
+    grid::Grid* g = s.grdArama();
+    return g->model()->headerData(g->columnIndex(alan), Qt::Horizontal).toString();
+  };
+  const Profil profiller[] = {
+      {"Selvik", false,
+       [&](TAramaSayfasi& s) {
+         EXPECT_EQ(etiket(s, "lblAracMarka"), QString::fromUtf8("Traktör Marka"));
+         EXPECT_EQ(etiket(s, "lblAlt2"), "Aksamlar");
+         EXPECT_EQ(s.cmbAlt2()->count(), n.integer("N")) << "the second sub-groups listed";
+         EXPECT_TRUE(s.btnGorunum()->isVisibleTo(&s));
+         EXPECT_EQ(s.edtHizliArama()->width(), 400);
+         // The list price shown is SATIS1.
+         s.edtHizliArama()->setText(QStringLiteral("BALATA"));
+         s.actBulExecute();
+         grid::Grid* g = s.grdArama();
+         ASSERT_GT(g->rowCount(), 0);
+         for (int r = 0; r < g->rowCount(); ++r)
+           EXPECT_EQ(g->model()->rawValue(r, g->columnIndex("LISTE_FIAT")), g->rowSet()->value(r, g->rowSet()->columnIndex("SATIS1")));
+       }},
+      {"selvik", false,
+       [&](TAramaSayfasi& s) {
+         EXPECT_EQ(etiket(s, "lblAracMarka"), QString::fromUtf8("Araç Marka")) << "identifiers compare with letter case";
+         EXPECT_FALSE(s.btnGorunum()->isVisibleTo(&s));
+       }},
+      {"Hestov", true,
+       [&](TAramaSayfasi& s) {
+         EXPECT_EQ(baslik(s, "stok_durum"), "MERKEZ");
+         EXPECT_EQ(baslik(s, "stok_bakiye1"), QString::fromUtf8("ŞUBE"));
+         EXPECT_EQ(baslik(s, "ACIKLAMA"), QString::fromUtf8("Ş.Raf Kodu"));
+         EXPECT_TRUE(s.grdArama()->isColumnVisible("ACIKLAMA"));
+         EXPECT_EQ(s.grdArama()->columnIndex("ACIKLAMA"), 37);
+         EXPECT_TRUE(s.grdArama()->isColumnVisible("stok_bakiye1")) << "a salesman sees the second balance";
+       }},
+      {"Morbis", false,
+       [&](TAramaSayfasi& s) {
+         EXPECT_FALSE(s.cmbAna()->isVisibleTo(&s));
+         EXPECT_EQ(etiket(s, "lblAlt1"), "Orjinal Kodu");
+         EXPECT_TRUE(s.kontrol("edtOrjinalKodu")->isVisibleTo(&s));
+         // The OEM code box goes out as the main category.
+         qobject_cast<QLineEdit*>(s.kontrol("edtOrjinalKodu"))->setText("01%");
+         s.actBulExecute();
+         EXPECT_GT(s.grdArama()->rowCount(), 0);
+       }},
+      {"Gundar", true,
+       [&](TAramaSayfasi& s) {
+         EXPECT_FALSE(s.menuItem("mnStokHareket")->isVisible()) << "only user kind 2";
+         EXPECT_FALSE(s.menuItem("mnExcel")->isVisible());
+         EXPECT_EQ(s.grdArama()->columnWidth("ACIKLAMA"), 100);
+       }},
+  };
+  for (const Profil& p : profiller) {
+    props->FCompanyBr = p.firma;
+    user.Plasiyermi = p.plasiyer ? "E" : "H";
+    user.KullaniciTipi = p.plasiyer ? 1 : 0;
+    auto s = sayfa();
+    s->SurumProfiliUygula();
+    SCOPED_TRACE(p.firma);
+    p.dogrula(*s);
+  }
+}
+
+TEST(SurumProfili, EveryProfileIsListedOnceAndKindTwoGetsItsItems) {
+  QSet<QString> firmalar;
+  for (const auto& p : katalog::surumProfilleri())
+    for (const QString& f : p.firmalar) {
+      EXPECT_FALSE(firmalar.contains(f)) << f.toStdString();
+      firmalar.insert(f);
+    }
+  EXPECT_EQ(firmalar.size(), 50);
+  auto goster = [](const QVector<katalog::Etki>& etkiler, const QString& ad) {
+    for (const auto& e : etkiler)
+      if (e.tur == katalog::EtkiTuru::Goster && e.ad == ad) return true;
+    return false;
+  };
+  EXPECT_TRUE(goster(katalog::profilEtkileri("DAMLOK", {false, 2, false}), "mnStokHareket"));
+  EXPECT_FALSE(goster(katalog::profilEtkileri("DAMLOK", {true, 1, false}), "mnStokHareket"));
+  EXPECT_TRUE(goster(katalog::profilEtkileri("Pelmon", {true, 1, false}), "mnExcel"));
+  EXPECT_TRUE(katalog::profilEtkileri("Yok", {}).isEmpty());
+}
+
+}  // namespace
