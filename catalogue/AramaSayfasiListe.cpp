@@ -7,7 +7,7 @@
 #include "core/Properties.h"
 #include "core/db/Query.h"
 #include "ui/common/Prompter.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 #include "ui/common/grid/Grid.h"
 #include "ui/common/grid/GridFormat.h"
 #include "ui/common/grid/GridStyle.h"

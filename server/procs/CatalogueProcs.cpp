@@ -249,8 +249,11 @@ db::RowSetPtr apStokDigerSepetMiktar(ProcContext& c) {
 }  // namespace
 
 void registerCatalogueProcs(ProcRegistry& r) {
-  const QStringList aramaParams = {"METIN", "MARKA", "CARIKOD", "ANAGRUP", "ALTGRUP1", "ALTGRUP2", "ARACMARKA",
-                                   "ARACMODEL", "MUADIL", "TAMAMLAYICI", "STOKDURUM", "KMP", "YENI", "ISPLASIYER"};
+  using db::ftBoolean;
+  const QVector<ProcParam> aramaParams = {"METIN",     "MARKA",       "CARIKOD",   "ANAGRUP",
+                                          "ALTGRUP1",  "ALTGRUP2",    "ARACMARKA", "ARACMODEL",
+                                          "MUADIL",    "TAMAMLAYICI", "STOKDURUM", {"KMP", ftBoolean},
+                                          {"YENI", ftBoolean}, {"ISPLASIYER", ftBoolean}};
   r.add({"ap_Liste", aramaParams, apListe});
   r.add({"ap_ListeNew", aramaParams, apListeNew});
   r.add({"ap_Marka", {}, apMarka});
@@ -259,7 +262,7 @@ void registerCatalogueProcs(ProcRegistry& r) {
   r.add({"ap_AnaKategori", {}, apAnaKategori});
   r.add({"ap_AltKategori", {"KOD"}, apAltKategori});
   r.add({"ap_AltKategori2", {}, apAltKategori2});
-  r.add({"ap_TedarikciStokAciklama", {"STOKKODU", "PLASIYERMI"}, apTedarikciStokAciklama});
+  r.add({"ap_TedarikciStokAciklama", {"STOKKODU", {"PLASIYERMI", ftBoolean}}, apTedarikciStokAciklama});
   r.add({"ap_GetStokBilgi", {"STOKKODU"}, apGetStokBilgi});
   r.add({"ap_StokDigerSepetMiktar", {"STOKKODU", "CARIKODU"}, apStokDigerSepetMiktar});
 }
