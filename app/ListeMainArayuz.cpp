@@ -250,6 +250,10 @@ void TfrmListeMain::GorunurlukUygula(const Gorunurluk& g) {
   ui->pgcStok->setTabVisible(ui->pgcStok->indexOf(ui->tabEnCokSatan), g.tabEnCokSatan);
   ui->pgcStok->setTabVisible(ui->pgcStok->indexOf(ui->tabMarkaSatis), g.tabMarkaSatis);
   ui->btnYaslandirmaHesapla->setVisible(g.btnYaslandirmaHesapla);
+  if (m_arama)
+    m_arama->gorunurlukUygula({g.pnlFiyat, g.pnlDoviz, g.excelAktarAramaSepet, g.siparisBakiyeMenuleri,
+                               g.urunSepetMusteriListesiMenusu, g.resimKolonlari, g.muadilKolonlari,
+                               g.bakiyeKolonlari});
 }
 
 void TfrmListeMain::TimerlariAyarla(const Gorunurluk& g) {

@@ -46,6 +46,17 @@ struct AramaSayfasiBaglami {
   std::function<void()> sayfayiAc;  // shows the search page and presses "Arama"
 };
 
+// What the user may see on the page, from the program options, the kind of user and a customer's
+// permissions (worked out by the main window). The permissions win over the column settings.
+struct SayfaGorunurlugu {
+  bool fiyatPaneli = false;  // the product information panel after login
+  bool dovizPaneli = false;
+  bool excel = false;                  // "Excel'e Aktar"
+  bool siparisBakiyeMenuleri = false;  // order balances per product and per customer
+  bool urunSepetMenusu = false;        // "Ürün Sepet Müşteri Listesi"
+  bool resim = true, muadil = true, bakiye = true;  // a customer's permissions
+};
+
 class TAramaSayfasi : public QWidget {
   Q_OBJECT
  public:
@@ -59,6 +70,7 @@ class TAramaSayfasi : public QWidget {
   // window around it.
   QVector<Etki> SurumProfiliUygula();
   void EkranHazirla();  // captions from the options, the currency panel, the equivalent legends
+  void gorunurlukUygula(const SayfaGorunurlugu& g);
 
   // ---- actions ----
   void actBulExecute();
@@ -108,6 +120,9 @@ class TAramaSayfasi : public QWidget {
   void takipListesineEkle(const QString& stokKodu);
   void stokHareketGoster(const QString& stokKodu, bool cariBazda);
   void tedarikciListesiIstendi();
+  // A menu item whose window belongs to another feature ("mnSiparisBakiyeStok",
+  // "mnSiparisBakiyeCari", "mnUrunSepetMusteri"), with the focused product.
+  void menuIstegi(const QString& item, const QString& stokKodu);
   void kolonAyarlariDegisti();
 
  protected:
@@ -135,7 +150,8 @@ class TAramaSayfasi : public QWidget {
   std::unique_ptr<StokIpuclari> m_ipuclari;
   AramaGecmisi m_gecmis;
   KolonAyari m_ayar;
-  bool m_ayarOkundu = false;  // GetGridValues ran: the settings apply (a missing row hides)
+  bool m_ayarOkundu = false;
+  SayfaGorunurlugu m_gorunurluk;  // GetGridValues ran: the settings apply (a missing row hides)
   QVector<Etki> m_profil;
   AramaKurali m_kural = AramaKurali::Yok;
   bool m_resimli = false;

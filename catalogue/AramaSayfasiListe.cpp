@@ -134,6 +134,13 @@ void TAramaSayfasi::menuKur() {
           &QAction::triggered, this, [=, this] { if (m_grid->currentRow() >= 0) emit stokHareketGoster(stokKodu(), true); });
   connect(ekle("mnStokHareket", "Stok Hareket", QKeySequence(QStringLiteral("Ctrl+Q")), false), &QAction::triggered,
           this, [=, this] { if (m_grid->currentRow() >= 0) emit stokHareketGoster(stokKodu(), false); });
+  for (const auto& [ad, metin] : {std::pair{"mnSiparisBakiyeStok", "Stok Bazında Sipariş Bakiyelerini Göster"},
+                                  std::pair{"mnSiparisBakiyeCari", "Cari Bazında Sipariş Bakiyelerini Göster"},
+                                  std::pair{"mnUrunSepetMusteri", "Ürün Sepet Müşteri Listesi"}}) {
+    const QString isim = QLatin1String(ad);
+    connect(ekle(ad, metin, {}, false), &QAction::triggered, this,
+            [=, this] { if (m_grid->currentRow() >= 0) emit menuIstegi(isim, stokKodu()); });
+  }
   m_grid->exportAction()->setObjectName(QStringLiteral("mnExcel"));
   m_grid->exportAction()->setVisible(m_b.user.KullaniciTipi == 2 || m_b.user.isSalesman());
   m_grid->copyAction()->setObjectName(QStringLiteral("mnKopyala"));
@@ -292,7 +299,13 @@ void TAramaSayfasi::kolonlariKur() {
   if (m_ayarOkundu) kolonAyarlariniUygula(m_ayar, m_b.props, hedef);
   for (const Etki& e : m_profil)
     if (e.tur == EtkiTuru::Goster || e.tur == EtkiTuru::Gizle) profilEtkisiUygula(e);
-  const bool resim = m_grid->isColumnVisible(QStringLiteral("IMG")) || m_grid->isColumnVisible(QStringLiteral("STOK_IMG"));
+  // A customer's permissions win over both.
+  if (!m_gorunurluk.muadil) m_grid->setColumnVisible(QStringLiteral("muadil"), false);
+  if (!m_gorunurluk.bakiye)
+    for (const char* a : {"stok_bakiye", "stok_bakiye1", "stok_bakiye2", "stok_bakiye3"})
+      m_grid->setColumnVisible(QLatin1String(a), false);
+  const bool resim = m_gorunurluk.resim && (m_grid->isColumnVisible(QStringLiteral("IMG")) ||
+                                            m_grid->isColumnVisible(QStringLiteral("STOK_IMG")));
   m_grid->setColumnVisible(QStringLiteral("IMG"), resim && !m_resimli);
   m_grid->setColumnVisible(QStringLiteral("STOK_IMG"), resim && m_resimli);
   m_grid->view()->verticalHeader()->setDefaultSectionSize(m_resimli ? 120 : 24);
@@ -455,6 +468,17 @@ QVector<Etki> TAramaSayfasi::SurumProfiliUygula() {
   }
   m_ipuclari->temizle();
   return digerleri;
+}
+
+void TAramaSayfasi::gorunurlukUygula(const SayfaGorunurlugu& g) {
+  m_gorunurluk = g;
+  m_pnlIskonto->setVisible(g.fiyatPaneli);
+  m_grpDoviz->setVisible(g.dovizPaneli);
+  m_grid->exportAction()->setVisible(g.excel);
+  for (const char* ad : {"mnSiparisBakiyeStok", "mnSiparisBakiyeCari"}) menuItem(QLatin1String(ad))->setVisible(g.siparisBakiyeMenuleri);
+  menuItem(QStringLiteral("mnUrunSepetMusteri"))->setVisible(g.urunSepetMenusu);
+  menuItem(QStringLiteral("mnMuadil"))->setVisible(g.muadil);
+  kolonlariKur();
 }
 
 void TAramaSayfasi::EkranHazirla() {

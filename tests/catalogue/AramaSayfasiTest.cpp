@@ -214,6 +214,17 @@ TEST_F(AramaSayfasiTest, ColumnSettingsShownHiddenLockedAndMissing) {
   EXPECT_TRUE(g->isColumnVisible("Marka"));
   EXPECT_FALSE(g->isColumnVisible("stok_adi"));
 
+  // A customer's permissions win over the settings, also after a save.
+  katalog::SayfaGorunurlugu izin;
+  izin.bakiye = false;
+  izin.muadil = false;
+  s->gorunurlukUygula(izin);
+  EXPECT_FALSE(g->isColumnVisible("stok_bakiye"));
+  EXPECT_FALSE(s->menuItem("mnMuadil")->isVisible());
+  s->GetGridValues();
+  EXPECT_FALSE(g->isColumnVisible("stok_bakiye"));
+  EXPECT_TRUE(g->isColumnVisible("Marka"));
+
   user.CariKodu = "YOK.KAYIT";  // no row: 0 everywhere
   s->GetGridValues();
   EXPECT_FALSE(g->isColumnVisible("stok_kodu"));
