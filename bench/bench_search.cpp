@@ -13,6 +13,7 @@
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "server/DemoData.h"
+#include "server/StandinBackend.h"
 #include "ui/common/grid/Grid.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ const db::Statement kTarama{"bench.search.tarama",
                             "SELECT COUNT(*) AS N FROM TB_STOKSABIT WHERE instr(STOK_ADI, 'DİSK') > 0"};
 
 std::pair<double, double> m_son;
+double m_kuruldu = 0;
 
 struct Arama {
   const char* ad;
@@ -70,6 +72,7 @@ struct Arama {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  standin::registerBackend();
   QString file = QStringLiteral("/tmp/big.sqlite");
   bool olustur = false;
   for (int i = 1; i < argc; ++i) {
@@ -137,21 +140,30 @@ int main(int argc, char** argv) {
     rows->fetchMore(40);
     const double okundu = t.nsecsElapsed() / 1e6;
     g.setRowSet(rows);
+    m_kuruldu = t.nsecsElapsed() / 1e6;
     g.view()->viewport()->repaint();
     m_son = {acildi, okundu};
     return Olcum{t.nsecsElapsed() / 1e6, (cpuNs() - c0) / 1e6};
   };
 
-  constexpr int kTekrar = 7;
-  std::printf("(split of the last run: procedure opened, first rows read, then the grid shows them)\n");
-  std::printf("\n%-16s %10s %12s %14s %12s %8s\n", "search", "rows", "first 40 ms", "whole result ms", "(cpu ms)",
-              "ratio");
+  constexpr int kTekrar = 9;
+  std::printf("\nmedians of %d runs; 'server': the procedure until its first 40 rows are read; 'shown': until\n"
+              "they are painted in the grid (1540 x 700, every column)\n",
+              kTekrar);
+  std::printf("%-16s %8s %10s %10s %10s %12s %16s %8s\n", "search", "rows", "server ms", "paint ms", "shown ms",
+              "(cpu ms)", "whole result ms", "ratio");
   std::vector<double> ilkler, tumler;
   for (const Arama& a : aramalar) {
     ilkSatirlar(a.k, false);  // warm the cache
-    std::vector<double> w1, w2, c2;
+    std::vector<double> w1, c1, s1, p1, w2, c2;
     int satir = 0;
-    for (int i = 0; i < kTekrar; ++i) w1.push_back(ilkSatirlar(a.k, false).wall);
+    for (int i = 0; i < kTekrar; ++i) {
+      const Olcum o = ilkSatirlar(a.k, false);
+      w1.push_back(o.wall);
+      c1.push_back(o.cpu);
+      s1.push_back(m_son.second);
+      p1.push_back(o.wall - m_kuruldu);
+    }
     for (int i = 0; i < 3; ++i) {
       const Olcum o = ilkSatirlar(a.k, true);
       w2.push_back(o.wall);
@@ -161,9 +173,8 @@ int main(int argc, char** argv) {
     const double m1 = median(w1), m2 = median(w2);
     ilkler.push_back(m1);
     tumler.push_back(m2);
-    ilkSatirlar(a.k, false);
-    std::printf("  split: opened %.2f ms, 40 rows read %.2f ms\n", m_son.first, m_son.second);
-    std::printf("%-16s %10d %12.2f %14.1f %12.1f %7.0fx\n", a.ad, satir, m1, m2, median(c2),
+    std::printf("%-16s %8d %10.2f %10.2f %10.2f %12.2f %16.1f %7.0fx\n", a.ad, satir, median(s1), median(p1), m1,
+                median(c1), m2,
                 m2 / std::max(m1, 0.001));
   }
   std::printf("median of the searches: first rows %.2f ms, whole result %.1f ms, ratio %.0fx\n", median(ilkler),

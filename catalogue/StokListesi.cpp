@@ -132,25 +132,34 @@ struct SimgeTanimi {
   bool kare;
 };
 
-QIcon ciz(const QColor& renk, const QString& yazi, bool kare, int boyut = 32) {
+QPixmap cizPixmap(const QColor& renk, const QString& yazi, bool kare, int boyut) {
   QPixmap pm(boyut, boyut);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(renk.darker(150));
   p.setBrush(renk);
-  const QRectF r(2, 2, boyut - 4, boyut - 4);
+  const qreal kenar = boyut / 16.0;
+  const QRectF r(kenar, kenar, boyut - 2 * kenar, boyut - 2 * kenar);
   if (kare)
-    p.drawRoundedRect(r, 5, 5);
+    p.drawRoundedRect(r, boyut / 6.0, boyut / 6.0);
   else
     p.drawEllipse(r);
   QFont f;
   f.setBold(true);
-  f.setPixelSize(yazi.size() > 2 ? boyut / 4 : boyut / 2);
+  f.setPixelSize(qMax(6, yazi.size() > 2 ? boyut / 4 : boyut / 2));
   p.setFont(f);
   p.setPen(renk.lightness() > 150 ? Qt::black : Qt::white);
   p.drawText(r, Qt::AlignCenter, yazi);
-  return QIcon(pm);
+  return pm;
+}
+
+// Drawn at the sizes grid cells take, so painting a cell never scales a picture.
+QIcon ciz(const QColor& renk, const QString& yazi, bool kare, int enBuyuk = 32) {
+  QIcon icon;
+  for (int boyut : {14, 16, 18, 20, 22, 24, 28, 32, 48, 64})
+    if (boyut <= enBuyuk) icon.addPixmap(cizPixmap(renk, yazi, kare, boyut));
+  return icon;
 }
 
 }  // namespace
