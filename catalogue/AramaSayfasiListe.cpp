@@ -183,7 +183,7 @@ void TAramaSayfasi::bilgiPaneliKur() {
     if (n >= 1 && n <= 3) {
       g123->addWidget(baslik, n - 1, 0);
       g123->addWidget(deger, n - 1, 1);
-    } else if (n >= 4 && n <= 6) {
+    } else if (n >= 4 && n <= 7) {
       g456->addWidget(baslik, n - 4, 0);
       g456->addWidget(deger, n - 4, 1);
     } else {

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -152,6 +154,36 @@ TEST_F(AramaSayfasiTest, DoubleClickAndEnterHandTheProductToTheBasket) {
     EXPECT_EQ(args[0].toString(), ilk("STOK_KODU"));
     EXPECT_EQ(args[1].toString(), "liste");
   }
+}
+
+// F12: the information panel follows the focused row once it rests; the view switch reads the
+// pictures.
+TEST_F(AramaSayfasiTest, InformationPanelAndPictureView) {
+  auto s = sayfa();
+  s->show();
+  s->cmbDurum()->setCurrentIndex(0);
+  s->actBulExecute();
+  s->ackIskontoExecute();
+  ASSERT_TRUE(s->pnlIskonto()->isVisible());
+  grid::Grid* g = s->grdArama();
+  // Product 2 carries an information text; passing over the rows before it queries nothing.
+  for (int r = 0; r <= 1; ++r) g->setCurrentCell(r, "stok_kodu");
+  EXPECT_TRUE(s->memoBilgi()->toPlainText().isEmpty());
+  QTRY_VERIFY_WITH_TIMEOUT(!s->memoBilgi()->toPlainText().isEmpty(), 2000);
+  EXPECT_EQ(g->currentRowData().str("stok_kodu"), g->rowSet()->value(1, g->rowSet()->columnIndex("stok_kodu")));
+
+  EXPECT_FALSE(s->resimliGorunum());
+  s->btnGorunumClick();
+  EXPECT_TRUE(s->resimliGorunum());
+  EXPECT_EQ(s->btnGorunum()->text(), QString::fromUtf8("Liste Görünüm"));
+  EXPECT_TRUE(g->isColumnVisible("STOK_IMG"));
+  EXPECT_FALSE(g->isColumnVisible("IMG"));
+  EXPECT_GE(g->rowSet()->columnIndex("STOK_IMG"), 0) << "the picture view runs ap_ListeNew";
+  s->actTemizleExecute();
+  prompter.clear();
+  s->btnGorunumClick();
+  EXPECT_EQ(prompter.lastMessage(), QString::fromUtf8("En az bir kriter seçmelisiniz..."));
+  EXPECT_TRUE(s->resimliGorunum()) << "nothing to search: the view stays";
 }
 
 TEST_F(AramaSayfasiTest, EquivalentColumnSearchesTheGroupOutsideTheHistory) {
