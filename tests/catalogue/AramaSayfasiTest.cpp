@@ -132,6 +132,29 @@ TEST_F(AramaSayfasiTest, BlankStockStateShowsEverythingInBlocks) {
   EXPECT_TRUE(gunluk()[0].endsWith("|300"));
 }
 
+TEST_F(AramaSayfasiTest, PickersFilledFromTheServerAndEmptyWhenItHasNothing) {
+  {
+    auto s = sayfa();
+    EXPECT_GT(s->cmbMarka()->count(), 1);
+    EXPECT_EQ(s->cmbMarka()->itemText(0), QString()) << "an empty first line";
+    EXPECT_GT(s->cmbAna()->count(), 1);
+    s->cmbAracMarka()->setCurrentIndex(s->cmbAracMarka()->findText("FIAT"));
+    EXPECT_GT(s->cmbModel()->count(), 0) << "the models of the chosen vehicle brand";
+    s->cmbAna()->setCurrentIndex(1);
+    ASSERT_GT(s->cmbAlt1()->count(), 0);
+    for (int i = 0; i < s->cmbAlt1()->count(); ++i)
+      EXPECT_TRUE(s->cmbAlt1()->itemData(i).toString().startsWith(s->cmbAna()->currentData().toString()));
+  }
+  const db::Statement bosalt{"test.bosalt", "DELETE FROM TB_MARKA"};
+  const db::Statement bosalt2{"test.bosalt2", "DELETE FROM TB_KATEGORI"};
+  db::Query(conn, bosalt).exec();
+  db::Query(conn, bosalt2).exec();
+  auto s = sayfa();
+  EXPECT_LE(s->cmbMarka()->count(), 1);
+  EXPECT_EQ(s->cmbMarka()->currentText(), QString());
+  EXPECT_EQ(s->cmbAna()->count(), 1) << "only the blank entry";
+}
+
 TEST_F(AramaSayfasiTest, DoubleClickAndEnterHandTheProductToTheBasket) {
   auto s = sayfa();
   s->show();
