@@ -284,6 +284,15 @@ void TAramaSayfasi::kolonlariKur() {
       if (c.field == QLatin1String("muadil"))
         for (auto it = c.icons.begin(); it != c.icons.end(); ++it) it->icon = katalogSimgesi(2);
   profilTanimaUygula(k);
+  // The sale price's hint is the value of the column left of it, wherever an edition put them.
+  for (int i = 1; i < k.size(); ++i)
+    if (k[i].field == QLatin1String("sizin_fiat")) {
+      const grid::GridColumn sol = k[i - 1];
+      k[i].hint = [sol](const grid::GridRow& r) {
+        const QVariant v = sol.compute ? sol.compute(r) : r.value(sol.field);
+        return grid::formatNumber(db::value::real(v), QStringLiteral("###,##0.00"));
+      };
+    }
   m_grid->setColumns(k);
 
   // Visibility: the user's settings, then the profile, then the view's picture column.

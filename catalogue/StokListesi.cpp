@@ -341,7 +341,7 @@ QString StokIpuclari::ipucu(const QString& alan, const GridRow& r) {
     });
   }
   if (a == QLatin1String("liste_fiat")) return m_baglam.listeFiyatIpucu ? listeFiyatIpucu(r) : QString();
-  if (a == QLatin1String("sizin_fiat"))
+  if (a == QLatin1String("sizin_fiat"))  // the column left of it as designed; the page follows moves
     return grid::formatNumber(r.real(QStringLiteral("KDVNETMALIYET")), QStringLiteral("###,##0.00"));
   return {};
 }
