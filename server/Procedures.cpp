@@ -88,6 +88,7 @@ ProcRegistry::ProcRegistry() {
   registerLoginProcs(*this);
   registerUserProcs(*this);
   registerCatalogueProcs(*this);
+  registerBasketProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

@@ -94,5 +94,6 @@ QVariant storedForm(const QVariant& v);
 void registerLoginProcs(ProcRegistry& r);
 void registerUserProcs(ProcRegistry& r);
 void registerCatalogueProcs(ProcRegistry& r);
+void registerBasketProcs(ProcRegistry& r);
 
 }  // namespace standin

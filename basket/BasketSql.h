@@ -1,0 +1,131 @@
+#pragma once
+// Statements of the basket: the stock information of one product, the basket lines and their
+// writes, the basket view and its operations, the hints' order lookups.
+#include "core/db/Statement.h"
+
+namespace sql::basket {
+
+// ---- TStokBilgi ----
+// Used by TStokBilgi::BilgiGetir (SiparisEkle): prices, states, minimum, case of one product.
+inline constexpr db::Statement StokBilgiGetir{"basket.StokBilgiGetir", "EXEC ap_StokBilgiGetir :STOK_KODU,:CARIKOD"};
+// Used by TStokBilgi::SepetKotrol (the add dialog) and the order-balance copy: the customer's
+// line of the product, whoever wrote it.
+inline constexpr db::Statement SepetKontrol{
+    "basket.SepetKontrol",
+    "SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet where stok_kodu=:stok_kodu\n"
+    "and cari_kodu=:cari_kodu"};
+// Used by TStokBilgi::SiparisKontrol (option SiparisUyarisi).
+inline constexpr db::Statement BekleyenSiparisMiktar{"basket.BekleyenSiparisMiktar",
+                                                     "EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"};
+
+// ---- the add dialog's writes (SepetSatiriYaz) ----
+// A new line only while the customer has none of the product: two users adding the same
+// product at once end with one line (the second then changes it). The lock hints keep the check
+// and the insert together on the server.
+inline constexpr db::Statement SepetInsert{
+    "basket.SepetInsert",
+    "insert into tb_sepet\n"
+    "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)\n"
+    "select\n"
+    ":cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT\n"
+    "where not exists (select 1 from tb_sepet with (updlock, holdlock) where cari_kodu=:cari_kodu and "
+    "stok_kodu=:stok_kodu)",
+    "insert into tb_sepet\n"
+    "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)\n"
+    "select\n"
+    ":cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT\n"
+    "where not exists (select 1 from tb_sepet where cari_kodu=:cari_kodu and stok_kodu=:stok_kodu)"};
+inline constexpr db::Statement SepetUpdate{"basket.SepetUpdate",
+                                           "update tb_sepet set\n"
+                                           "     miktar=:miktar,\n"
+                                           "     cep_isk=:cep_isk,\n"
+                                           "     plasiyermi=:plasiyermi,\n"
+                                           "     plasiyer_kodu=:plasiyer_kodu,\n"
+                                           "     terminal_no=:terminal_no,\n"
+                                           "     kayit_id=:kayit_id,\n"
+                                           "     sp_not =:sp_not,\n"
+                                           "     OZELFIYAT =:OZELFIYAT\n"
+                                           "where \n"
+                                           "    inckeyno =:inckeyno"};
+// The line someone else inserted between the check and the insert: changed by customer and
+// product.
+inline constexpr db::Statement SepetUpdateUrun{"basket.SepetUpdateUrun",
+                                               "update tb_sepet set\n"
+                                               "     miktar=:miktar,\n"
+                                               "     cep_isk=:cep_isk,\n"
+                                               "     plasiyermi=:plasiyermi,\n"
+                                               "     plasiyer_kodu=:plasiyer_kodu,\n"
+                                               "     terminal_no=:terminal_no,\n"
+                                               "     kayit_id=:kayit_id,\n"
+                                               "     sp_not =:sp_not,\n"
+                                               "     OZELFIYAT =:OZELFIYAT\n"
+                                               "where cari_kodu=:cari_kodu and stok_kodu=:stok_kodu"};
+
+// ---- the basket page (TSepet) ----
+// Used by TSepet::yukle: the lines of the scope; outputs: totals of the ticked lines.
+inline constexpr db::Statement Sepet{"basket.Sepet", "ap_Sepet"};
+inline constexpr db::Statement SepetKarsilanabilirTutar{
+    "basket.SepetKarsilanabilirTutar",
+    "EXEC ap_SepetKarsilanabilirTutar :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"};
+// Used by "Tüm Sepeti Sil".
+inline constexpr db::Statement SepetDelete{"basket.SepetDelete",
+                                           "EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"};
+// Used by "Satır Sil".
+inline constexpr db::Statement SepetDeleteID{"basket.SepetDeleteID", "EXEC ap_SepetDeleteID :KEY"};
+// Used by the tick of one line.
+inline constexpr db::Statement SepetOnaySatir{"basket.SepetOnaySatir",
+                                              "update tb_sepet set sp_onay=:onay where inckeyno=:inckeyno"};
+// Used by "Tümünü Seç": every line of the customer ...
+inline constexpr db::Statement SepetOnayTumu{"basket.SepetOnayTumu",
+                                             "update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu"};
+// ... or, in "Kullanıcı Sepeti", the user's own (a customer user's lines carry no salesman code,
+// which may be stored as NULL).
+inline constexpr db::Statement SepetOnayKullanici{
+    "basket.SepetOnayKullanici",
+    "update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu\n"
+    "and plasiyermi=:plasiyermi and ISNULL(plasiyer_kodu,'')=:plasiyer_kodu and terminal_no=:terminal_no"};
+// Used by TfrmSepetCariDegistirme.
+inline constexpr db::Statement SepetCariDegisim{"basket.SepetCariDegisim",
+                                                "EXEC ap_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet"};
+// The new customer of a move, found among the customers the user may serve: the base text, the
+// line for a salesman with a customer-salesman code, then the salesman's restriction lines.
+inline constexpr const char* CariBul = "SELECT CARI_KOD,CARI_ISIM FROM TB_CARISABIT WHERE CARI_KOD=:CARIKOD";
+inline constexpr const char* CariBulPlasiyer = " AND PLASIYER_KODU =:PLASIYERKODU";
+// Used by the order lists' "Sipariş içeriğini sepete ekle".
+inline constexpr db::Statement SiparisToSepet{"basket.SiparisToSepet",
+                                              "EXEC ap_SiparisToSepet :SIPNO,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:KAYITID"};
+// Used by the order balances' "Sepet'e ekle": the action record beside the basket line.
+inline constexpr db::Statement SiparisBakiyeIslem{
+    "basket.SiparisBakiyeIslem",
+    "insert into tb_siparisbakiyeislem (cari_kod,islem_tarih,stok_kodu,siparis_no,kalan_miktar,islem,durum,ACIKLAMA,"
+    "KAYITID,TERMINALNO) values (:cari_kod,:islem_tarih,:stok_kodu,:siparis_no,:kalan_miktar,:islem,:durum,:ACIKLAMA,"
+    ":KAYITID,:TERMINALNO)"};
+// Used by the shipping places of the basket page.
+inline constexpr db::Statement Subeler{"basket.Subeler", "SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER"};
+inline constexpr db::Statement SubeAyar{"basket.SubeAyar", "SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR"};
+// Used by TfrmUrunSepetListesi.
+inline constexpr db::Statement StokSepetListesi{"basket.StokSepetListesi", "EXEC ap_StokSepetListesi :STOKKODU"};
+
+// ---- the stock-status hints of the basket and the stock list ----
+inline constexpr db::Statement TedarikSiparis{
+    "basket.TedarikSiparis",
+    "SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)\n"
+    "AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='G') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> "
+    "FIRMA_DOVMAL))\n"
+    "AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> "
+    "FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))\n"
+    "AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU\n"
+    "GROUP BY STOK_KODU"};
+inline constexpr db::Statement MusteriSiparis{
+    "basket.MusteriSiparis",
+    "SELECT SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)\n"
+    "AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> "
+    "FIRMA_DOVMAL))\n"
+    "AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> "
+    "FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))\n"
+    "AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU\n"
+    "GROUP BY STOK_KODU"};
+inline constexpr db::Statement StokDigerSepetMiktar{"basket.StokDigerSepetMiktar",
+                                                    "EXEC ap_StokDigerSepetMiktar :STOKKODU,:CARIKODU"};
+
+}  // namespace sql::basket
