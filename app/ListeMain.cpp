@@ -4,6 +4,7 @@
 #include "app/FormArkaplan.h"
 #include "app/KavlenaApplication.h"
 #include "app/Preloader.h"
+#include "basket/StokBilgi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/MusteriYukle.h"
@@ -78,6 +79,7 @@ void TfrmListeMain::setYardimcilar(TDataListeModul* data, TfrmPreloader* preload
   if (data) connect(data, &TDataListeModul::programSonlanmali, this, &QWidget::close, Qt::QueuedConnection);
   if (data) MusteriSayfalariniKur();
   if (data) AramaSayfasiniKur();
+  if (data) SepetSayfasiniKur();
 }
 
 void TfrmListeMain::showEvent(QShowEvent* event) {

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <QVariantMap>
 #include <QTimer>
 #include <exception>
 #include <memory>
@@ -27,8 +28,12 @@ class TfrmPreloader;
 class TFormArkaplan;
 class TCariPaneli;
 class TOnlineMusteriSayfasi;
+class TStokBilgi;
 namespace katalog {
 class TAramaSayfasi;
+}
+namespace sepet {
+class TSepetSayfasi;
 }
 
 class TfrmListeMain : public QMainWindow {
@@ -142,9 +147,11 @@ class TfrmListeMain : public QMainWindow {
   void ackHizliAramaExecute();
   void ackResimExecute() {}       // filled by the product pictures feature
   void ackCalculatorExecute() {}  // filled by the utilities' calculator
-  void ackSepetSecimExecute() {}  // filled by the basket feature
-  void ackTumSepetSecimExecute() {}     // filled by the basket feature
-  void ackMusteriSepetSecimExecute() {}  // filled by the basket feature
+  void ackSepetSecimExecute();
+  void ackTumSepetSecimExecute();
+  void ackMusteriSepetSecimExecute();
+  // The single entry into adding or changing a basket line ("liste" or "sepet").
+  void SiparisEkle(const QString& sStokkodu, const QString& sGonderimYeri);
   void ackCariSecimExecute();
   void actMusteriBilgileriExecute();
   void FormResize() {}            // filled by the banner feature (places the banner buttons)
@@ -158,6 +165,9 @@ class TfrmListeMain : public QMainWindow {
   // The search page with the stock list (made when the data module arrives); its signal
   // sepeteEkle is where the basket takes a product.
   katalog::TAramaSayfasi* aramaSayfasi() const { return m_arama; }
+  // The basket page on tabSepet (made when the data module arrives).
+  sepet::TSepetSayfasi* sepetSayfasi() const { return m_sepet; }
+  TStokBilgi* stokBilgi() const { return m_stokBilgi.get(); }
 
   // The page shown in the work area.
   QWidget* aktifSayfa() const;
@@ -184,6 +194,9 @@ class TfrmListeMain : public QMainWindow {
   void MusteriSayfalariniKur();  // customer panel and online customers on their pages
   void CariPaneliYenile();       // the basket page was shown: a salesman's panel lists again
   void AramaSayfasiniKur();      // the search page (ListeMainArama.cpp)
+  void SepetSayfasiniKur();      // the basket page and its hooks (ListeMainSepet.cpp)
+  void SepetGorunurlukUygula(const Gorunurluk& g);
+  void AcikSepetSec(int rehber, const QStringList& kisit, const QVariantMap& parametreler = {});
 
   std::unique_ptr<Ui::TfrmListeMain> ui;
   std::unique_ptr<TProperties> m_props;
@@ -197,6 +210,8 @@ class TfrmListeMain : public QMainWindow {
   TCariPaneli* m_pnlCari = nullptr;
   TOnlineMusteriSayfasi* m_onlineMusteri = nullptr;
   katalog::TAramaSayfasi* m_arama = nullptr;
+  sepet::TSepetSayfasi* m_sepet = nullptr;
+  std::unique_ptr<TStokBilgi> m_stokBilgi;
   HataIsleyici m_hata;
   Gorunurluk m_gorunurluk;
   QStringList m_plasiyerKodlari;

@@ -4,6 +4,7 @@
 
 #include "app/BaslangicSorgulari.h"
 #include "app/TusBilgi.h"
+#include "basket/SepetSayfasi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/MusteriYukle.h"
@@ -227,6 +228,7 @@ void TfrmListeMain::GorunumUygula() {
 }
 
 void TfrmListeMain::GorunurlukUygula(const Gorunurluk& g) {
+  SepetGorunurlukUygula(g);
   ui->btnKampanya->setVisible(g.btnKampanya);
   ui->btnTaccat->setVisible(g.btnTaccat);
   if (!g.btnTaccatCaption.isEmpty()) ui->btnTaccat->setText(g.btnTaccatCaption);
@@ -300,6 +302,7 @@ void TfrmListeMain::SayfayaGec(QWidget* sayfa, QToolButton* dugme) {
 void TfrmListeMain::btnAramaClick() { SayfayaGec(ui->tabArama, ui->btnArama); }
 void TfrmListeMain::actSepetExecute() {
   SayfayaGec(ui->tabSepet, ui->btnSepet);
+  if (m_sepet && App().GirisBasarili) m_sepet->actSepetOpen();
   CariPaneliYenile();
 }
 void TfrmListeMain::btnSiparisClick() { SayfayaGec(ui->tabSiparis, ui->btnSiparis); }

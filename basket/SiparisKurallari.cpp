@@ -1,6 +1,7 @@
 #include "basket/SiparisKurallari.h"
 
-#include <QLocale>
+#include "ui/common/Formats.h"
+
 #include <cmath>
 
 namespace sepet {
@@ -26,12 +27,8 @@ std::optional<double> fiyattanIskonto(double netFiat, double fiyat) {
 }
 
 std::optional<double> miktarOku(const QString& metin) {
-  const QString t = metin.trimmed();
-  if (t.isEmpty()) return std::nullopt;
-  bool ok = false;
-  double v = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(t, &ok);
-  if (!ok) v = t.toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return std::nullopt;
+  const std::optional<double> v = fmt::parseNumber(metin);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
 
