@@ -47,7 +47,8 @@ db::RowSetPtr apStokBilgiGetir(ProcContext& c) {
   return c.select(sql, {{"STOK", c.str("STOK_KODU").trimmed()}, {"IG", iskontoGrubu(c, cari)}});
 }
 
-// The lines of the customer :C in the scope (:TUMU 1: all; else the writer :PM, :PK, :T), with
+// The lines of the customer :C in the scope (a line whose product left the catalogue stays
+// visible, so that it can be deleted) (:TUMU 1: all; else the writer :PM, :PK, :T), with
 // the line's net price NET, its VAT rate and the general-discount price ISKFIAT.
 QString sepetSatirlari() {
   return QStringLiteral(
@@ -70,7 +71,7 @@ QString sepetSatirlari() {
              " round(s.LISTE_FIAT * (1 - IFNULL(i.ORAN1, 0) / 100.0) * (1 - IFNULL(i.ORAN2, 0) / 100.0)"
              "   * (1 - IFNULL(i.ORAN3, 0) / 100.0), 2) AS ISKFIAT,"
              " s.KDV_ORANI AS KDV_ORANI, s.RAF_KODU AS raf_kodu, IFNULL(k.KAMPANYA, 0) AS KAMPANYA, s.RENK AS RENK1"
-             " FROM tb_sepet t JOIN TB_STOKSABIT s ON s.STOK_KODU = t.stok_kodu")
+             " FROM tb_sepet t LEFT JOIN TB_STOKSABIT s ON s.STOK_KODU = t.stok_kodu")
              .arg(QLatin1String(kNetFiat)) +
          QLatin1String(kFiyatBirlesim) +
          QStringLiteral(

@@ -24,6 +24,7 @@ class ListeMainTest : public testsupport::StandinTest {};
 
 const db::Statement kSepetTablosu{"test.sepetTablosu", "CREATE TABLE IF NOT EXISTS tb_sepet (CARI_KODU TEXT, STOK_KODU TEXT)"};
 const db::Statement kSepetSil{"test.sepetSil", "DROP TABLE IF EXISTS tb_sepet"};
+const db::Statement kSepetBosalt{"test.sepetBosalt", "DELETE FROM tb_sepet"};
 const db::Statement kSepeteEkle{"test.sepeteEkle", "INSERT INTO tb_sepet (CARI_KODU, STOK_KODU) VALUES (:KOD, 'TEST-1')"};
 const db::Statement kOturum{"test.oturum", "SELECT AKTIF FROM tb_oturum WHERE BAGLANTIID = :ID"};
 const db::Statement kPasif{"test.pasif",
@@ -66,7 +67,7 @@ TEST_F(ListeMainTest, CloseQuestionsAndLogout) {
   };
   const QString kod = QString::fromLatin1(standin::demo::kCustomer);
   for (const Durum& d : durumlar) {
-    db::Query(conn, kSepetSil).exec();
+    db::Query(conn, kSepetBosalt).exec();
     if (d.sepetDolu) sepeteKoy(conn, kod);
 
     QTemporaryDir klasor;
