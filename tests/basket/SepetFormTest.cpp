@@ -1,9 +1,11 @@
 // The add dialog and the basket page as the user drives them: what is refused stays open and
 // writes nothing, change mode, the discount and price boxes, the page's totals, ticks and the
 // close-time question.
+#include "basket/SepetCariDegistirme.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/SiparisEkle.h"
 #include "basket/StokBilgi.h"
+#include "basket/UrunSepetListesi.h"
 #include "core/IstasyonProfili.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -173,6 +175,40 @@ TEST_F(SepetFormTest, BasketPageTotalsTicksAndTheCloseQuestion) {
   prompter.answer(true);
   sayfa.actSepetSilExecute();
   EXPECT_FALSE(sayfa.SepetDoluMu());
+}
+
+TEST_F(SepetFormTest, MoveDialogAndTheBasketsOfAProduct) {
+  user.Plasiyermi = "E";
+  user.KullaniciKodu = user.PlasiyerKodu = "PLS01";
+  user.PlasiyerCariKisit << QStringLiteral("AND PLASIYER_KODU = 'PLS01'");
+  const QString hedef = tek(conn, "SELECT CARI_KOD FROM tb_carisabit WHERE PLASIYER_KODU = 'PLS01' AND CARI_KOD <> :C",
+                            {{"C", user.CariKodu}})
+                            .toString();
+  TStokBilgi b;
+  b.StokKodu = kod;
+  b.SepetKotrol(conn, user.CariKodu);
+  sepet::SepetSatiriYaz(conn, user, b, {kod, 5, 0, QString(), 0});
+  calistir(conn, "UPDATE tb_sepet SET sp_onay = 1");
+  sepet::TSepet s(conn, user, props);
+  s.yukle();
+  sepet::TfrmSepetCariDegistirme frm(s, user, true);
+  frm.show();
+  frm.txtyeniCariKod->setText("YOK-CARI");
+  frm.txtyeniCariKodExit();
+  EXPECT_TRUE(frm.txtYeniCariIsim->text().isEmpty());
+  frm.txtyeniCariKod->setText(hedef);
+  frm.txtyeniCariKodExit();
+  EXPECT_FALSE(frm.txtYeniCariIsim->text().isEmpty());
+  prompter.answer(true);
+  frm.btnDegistirClick();
+  EXPECT_EQ(frm.result(), QDialog::Accepted);
+  EXPECT_EQ(tek(conn, "SELECT cari_kodu FROM tb_sepet WHERE stok_kodu = :K", {{"K", kod}}).toString(), hedef);
+
+  sepet::TfrmUrunSepetListesi liste(conn, kod);
+  liste.show();
+  ASSERT_EQ(liste.grdListe()->rowCount(), 1);
+  EXPECT_EQ(liste.grdListe()->model()->row(0).str("MIKTAR"), "5");
+  EXPECT_EQ(liste.windowTitle(), QStringLiteral("Stok SepetListesi"));
 }
 
 }  // namespace
