@@ -74,6 +74,11 @@ void TfrmListeMain::SepetSayfasiniKur() {
 
   if (m_arama) {
     connect(m_arama, &katalog::TAramaSayfasi::sepeteEkle, this, &TfrmListeMain::SiparisEkle);
+    // The salesman's state hint of the stock list: open supplier and customer orders.
+    m_arama->ipuclari().baglam().yoldaMetni = [this](const QString& kod) {
+      return TedarikSiparisGetir(m_data->dbSirket, kod) + QLatin1Char('\r') +
+             MusteriSiparisGetir(m_data->dbSirket, kod, m_user->isSalesman());
+    };
     // "Ürün Sepet Müşteri Listesi" of the search grid (salesmen).
     QAction* a = m_arama->grdArama()->contextMenu()->addAction(QStringLiteral("Ürün Sepet Müşteri Listesi"));
     a->setObjectName(QStringLiteral("mnUrunSepetMusteriListesi"));
