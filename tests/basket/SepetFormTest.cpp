@@ -116,6 +116,7 @@ TEST_F(SepetFormTest, SalesmanDiscountAndPriceWithTheLimit) {
   ASSERT_TRUE(frm);
   ASSERT_TRUE(frm->numCepIsk->isVisibleTo(frm.get()));
   EXPECT_EQ(frm->lblStok->text(), QStringLiteral("Stok Kodu  : (10)"));
+  if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) frm->grab().save(QStringLiteral("/tmp/siparis_ekle.png"));
   const double net = bilgi.NetFiat;
   ASSERT_GT(net, 0);
   EXPECT_DOUBLE_EQ(frm->numFiyat->value(), net);

@@ -306,6 +306,14 @@ TEST_F(SepetTest, MoveTickedLinesMergesIntoTheTargetAndOnlyToAServedCustomer) {
   EXPECT_EQ(hedefte.value(urun[0]), 14);  // merged onto the line that was there
   EXPECT_EQ(hedefte.value(urun[1]), 10);
   EXPECT_EQ(satirSayisi(musteri.CariKodu), 1);  // the unticked line stays
+
+  // A move that fails on the way leaves both baskets as they were.
+  calistir(conn, "UPDATE tb_sepet SET sp_onay = 1");
+  calistir(conn, "CREATE TRIGGER t_sepet_dolu BEFORE INSERT ON tb_sepet BEGIN SELECT RAISE(ABORT, 'sepet dolu'); END");
+  prompter.answer(true);
+  EXPECT_ANY_THROW(s.cariDegistir(musteri.CariKodu, hedef));
+  EXPECT_EQ(satirSayisi(musteri.CariKodu), 1);
+  EXPECT_EQ(satirSayisi(hedef), 2);
 }
 
 TEST_F(SepetTest, OrderBalanceCopyWritesBothOrNeither) {
