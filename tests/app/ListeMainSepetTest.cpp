@@ -1,0 +1,60 @@
+// The main window's basket: the page on tabSepet beside the customer panel, the search page's
+// pick going through SiparisEkle, the basket page opened for a customer who was loaded.
+#include "app/ListeMain.h"
+#include "basket/SepetSayfasi.h"
+#include "catalogue/AramaSayfasi.h"
+#include "core/AppContext.h"
+#include "core/DataListeModul.h"
+#include "core/MusteriYukle.h"
+#include "core/ProgramUser.h"
+#include "core/db/Query.h"
+#include "tests/support/StandinFixture.h"
+#include "ui/common/CariPaneli.h"
+#include "ui/common/ScriptedPrompter.h"
+#include "ui/common/grid/Grid.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class ListeMainSepetTest : public testsupport::StandinTest {};
+
+TEST_F(ListeMainSepetTest, BasketPageAndThePickOfTheSearch) {
+  QTemporaryDir klasor;
+  TfrmListeMain frm(nullptr, klasor.path());
+  TDataListeModul data;
+  data.setDisIpServisi(QString(""));
+  data.setBaglantiAcici([this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
+  frm.setYardimcilar(&data, nullptr, nullptr);
+  ASSERT_NE(frm.sepetSayfasi(), nullptr);
+  QWidget* tabSepet = frm.findChild<QWidget*>(QStringLiteral("tabSepet"));
+  EXPECT_EQ(frm.sepetSayfasi()->parentWidget(), tabSepet);
+  EXPECT_EQ(frm.cariPaneli()->parentWidget(), tabSepet);
+
+  const QString kod = QString::fromLatin1(standin::demo::kCustomer);
+  App().user->TerninalNo = 1;
+  ASSERT_EQ(data.KullaniciGirisTest(kod, QString::fromLatin1(standin::demo::kPassword), 1, false), 0);
+  MusteriYukle(data.dbSirket, *App().user, kod);
+  App().GirisBasarili = true;
+  db::Query ekle(conn, db::Statement{"test.ekle", "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi,"
+                                                  " terminal_no) SELECT :C, STOK_KODU, 2, 'H', 1 FROM TB_STOKSABIT"
+                                                  " WHERE STOK_KODU NOT IN (SELECT stok_kodu FROM tb_sepet WHERE"
+                                                  " cari_kodu = :C) LIMIT 3"});
+  ekle.bind("C", kod).exec();
+  frm.actSepetExecute();
+  db::Query n(conn, db::Statement{"test.n", "SELECT COUNT(*) AS N FROM tb_sepet WHERE cari_kodu = :C"});
+  n.bind("C", kod).open();
+  n.next();
+  ASSERT_GE(n.integer("N"), 3);
+  EXPECT_EQ(frm.sepetSayfasi()->grdSepet()->rowCount(), n.integer("N"));
+
+  // A product the server does not know never opens the dialog.
+  ScriptedPrompter prompter;
+  emit frm.aramaSayfasi()->sepeteEkle("YOK-BOYLE-BIR-URUN", "liste");
+  EXPECT_EQ(prompter.lastMessage(), QStringLiteral("Stok bilgisi bulunamadı : YOK-BOYLE-BIR-URUN"));
+  App().GirisBasarili = false;
+  frm.ProgramClose();
+  App().data = nullptr;
+}
+
+}  // namespace
