@@ -10,6 +10,7 @@
 #include "core/db/Query.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/CariPaneli.h"
+#include "ui/common/Rehber.h"
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
 
@@ -47,11 +48,40 @@ TEST_F(ListeMainSepetTest, BasketPageAndThePickOfTheSearch) {
   n.next();
   ASSERT_GE(n.integer("N"), 3);
   EXPECT_EQ(frm.sepetSayfasi()->grdSepet()->rowCount(), n.integer("N"));
+  if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) {
+    frm.resize(1400, 800);
+    frm.show();
+    frm.grab().save(QStringLiteral("/tmp/ana_sepet.png"));
+  }
 
   // A product the server does not know never opens the dialog.
   ScriptedPrompter prompter;
   emit frm.aramaSayfasi()->sepeteEkle("YOK-BOYLE-BIR-URUN", "liste");
   EXPECT_EQ(prompter.lastMessage(), QStringLiteral("Stok bilgisi bulunamadı : YOK-BOYLE-BIR-URUN"));
+
+  // The open-basket pickers: whose, with which restriction (the salesman's code bound, not typed
+  // into the text), and for whom at all.
+  QList<TRehberListType> turler;
+  RehberKisiti son;
+  TRehber::setSecici([&](TRehberListType t, bool, const RehberKisiti& k) {
+    turler << t;
+    son = k;
+    return QString();
+  });
+  frm.ackSepetSecimExecute();  // a customer user: nothing
+  EXPECT_TRUE(turler.isEmpty());
+  App().user->Plasiyermi = "E";
+  App().user->KullaniciTipi = 1;
+  App().user->KullaniciKodu = "PLS01";
+  App().user->PlasiyerCariKisit = QStringList{"AND PLASIYER_KODU = 'PLS01'"};
+  frm.ackSepetSecimExecute();
+  EXPECT_EQ(son.satirlar, QStringList{"and plasiyer_kodu=:PLSKODU"});
+  EXPECT_EQ(son.parametreler.value("PLSKODU").toString(), "PLS01");
+  frm.ackTumSepetSecimExecute();  // sales support only
+  frm.ackMusteriSepetSecimExecute();
+  EXPECT_EQ(son.satirlar, App().user->PlasiyerCariKisit);
+  EXPECT_EQ(turler, (QList<TRehberListType>{rbPlsAcikSepet, rbMusteriAcikSepet}));
+  TRehber::setSecici({});
   App().GirisBasarili = false;
   frm.ProgramClose();
   App().data = nullptr;
