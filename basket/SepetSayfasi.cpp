@@ -298,10 +298,7 @@ int TSepetSayfasi::sevkiyatDepo() const { return m_sevkiyat->checkedId(); }
 bool TSepetSayfasi::SepetDoluMu() {
   try {
     actSepetOpen();
-    if (!m_rdoTum->isChecked())
-      m_rdoTum->setChecked(true);  // reloads
-    else
-      actSepetOpen();
+    if (!m_rdoTum->isChecked()) m_rdoTum->setChecked(true);  // the scope change reloads
     return !m_sepet.bos();
   } catch (const std::exception&) {
     return false;
