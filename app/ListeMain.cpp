@@ -63,6 +63,7 @@ TfrmListeMain::TfrmListeMain(QWidget* parent, const QString& programKlasoru)
 }
 
 TfrmListeMain::~TfrmListeMain() {
+  SepetSayfasiniBirak();
   if (auto* app = qobject_cast<KavlenaApplication*>(QCoreApplication::instance())) app->setHataIsleyici({});
   setModalHook({});
   if (App().props == m_props.get()) App().props = nullptr;
@@ -324,6 +325,7 @@ void TfrmListeMain::ProgramClose() {
   m_kullaniciyaBagliSayfalar.clear();
   m_pnlCari = nullptr;
   m_onlineMusteri = nullptr;
+  SepetSayfasiniBirak();
   if (App().kontrolOzellikleri == m_kontrolOzellikleri.get()) App().kontrolOzellikleri = nullptr;
   if (App().data == m_data) App().data = nullptr;
   if (App().user == m_user.get()) App().user = nullptr;

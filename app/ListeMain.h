@@ -196,6 +196,7 @@ class TfrmListeMain : public QMainWindow {
   void AramaSayfasiniKur();      // the search page (ListeMainArama.cpp)
   void SepetSayfasiniKur();      // the basket page and its hooks (ListeMainSepet.cpp)
   void SepetGorunurlukUygula(const Gorunurluk& g);
+  void SepetSayfasiniBirak();  // the page goes: its hooks in the customer notice go with it
   void AcikSepetSec(int rehber, const QStringList& kisit, const QVariantMap& parametreler = {});
 
   std::unique_ptr<Ui::TfrmListeMain> ui;

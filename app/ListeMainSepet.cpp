@@ -92,6 +92,15 @@ void TfrmListeMain::SepetSayfasiniKur() {
   }
 }
 
+void TfrmListeMain::SepetSayfasiniBirak() {
+  if (!m_sepet) return;
+  auto& alan = CariBildirim::instance().calismaAlani;
+  alan.sepetAktif = nullptr;
+  alan.sepetAc = nullptr;
+  m_sepet = nullptr;  // freed with the pages that refer to the user
+  m_stokBilgi.reset();
+}
+
 void TfrmListeMain::SepetGorunurlukUygula(const Gorunurluk& g) {
   if (!m_sepet) return;
   m_sepet->AyarlariUygula({g.excelAktarAramaSepet, g.farkliCariyeAktarMenusu});
