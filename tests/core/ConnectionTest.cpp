@@ -75,6 +75,10 @@ TEST_F(StandinTest, ErrorCarriesStatementValuesAndServerText) {
     EXPECT_EQ(e.boundValues().value("KOD").toString(), "X1");
     EXPECT_FALSE(e.connectionLost());
   }
+  db::Query next(conn, kCari);  // the connection goes on after a statement's error
+  next.bind("KOD", QString::fromLatin1(standin::demo::kCustomer));
+  next.open();
+  EXPECT_TRUE(next.next());
 }
 
 TEST_F(StandinTest, ClosedOrMissingDatabaseIsAConnectionLoss) {
