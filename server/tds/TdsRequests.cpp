@@ -120,6 +120,11 @@ TypeInfo columnType(const db::RowSet& rows, int col) {
   return TypeInfo::nvarchar(large);
 }
 
+bool isSessionSetting(const QString& sql) {
+  static const QRegularExpression set(QStringLiteral(R"(^\s*SET\s)"), QRegularExpression::CaseInsensitiveOption);
+  return sql.contains(set);
+}
+
 int errorNumber(const QString& text) {
   if (text.startsWith(QLatin1String("Could not find stored procedure"))) return 2812;
   if (text.contains(QLatin1String("too many arguments"))) return 8144;

@@ -19,6 +19,8 @@ db::FieldType fieldTypeOf(const TypeInfo& t);
 QVariant forWire(const TypeInfo& t, const QVariant& v);
 // The wire type of a column, from every value it holds (SQLite's values carry their own types).
 TypeInfo columnType(const db::RowSet& rows, int col);
+// A SET statement: a session setting, which the stand-in has no use for.
+bool isSessionSetting(const QString& sql);
 // The server's error number for a stand-in error text.
 int errorNumber(const QString& text);
 

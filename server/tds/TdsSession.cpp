@@ -415,11 +415,10 @@ void Session::sqlBatch(const QByteArray& payload) {
   if ((payload.size() - start) % 2) throw ProtocolError("odd batch length");
   const QString text = utf16le(payload.mid(start));
   if (stallIfAsked()) return;
-  static const QRegularExpression set(QStringLiteral(R"(^\s*SET\s)"), QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression tran(
       QStringLiteral(R"(^\s*(?:IF\s+@@TRANCOUNT\s*>\s*0\s+)?(BEGIN|COMMIT|ROLLBACK)(?:\s+TRAN(?:SACTION)?)?\s*;?\s*$)"),
       QRegularExpression::CaseInsensitiveOption);
-  if (text.contains(set)) {  // session settings the driver sends after login: nothing to do here
+  if (isSessionSetting(text)) {  // what the drivers send after login: nothing to do here
     sendDone(tkDone, dsFinal);
     return endReply();
   }
@@ -613,8 +612,7 @@ void Session::rpc(const QByteArray& payload) {
       // rows opens none (cursor 0). Lists are read forward-only and never come this way.
       need(2);
       const QString text = params[1].value.toString();
-      static const QRegularExpression setting(QStringLiteral(R"(^\s*SET\s)"), QRegularExpression::CaseInsensitiveOption);
-      if (!text.contains(setting)) {
+      if (!isSessionSetting(text)) {
         sendError(QStringLiteral("Server cursors are not supported."), 16937, true);
       } else {
         Writer w;
