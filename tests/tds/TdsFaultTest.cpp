@@ -122,22 +122,62 @@ TEST_F(TdsFault, DroppedConnectionIsLostAndTheNextActionReconnects) {
   EXPECT_EQ(cariIsim(), isim);
 }
 
-TEST_F(TdsFault, MalformedPacketClosesOnlyThatClient) {
+// A raw client: sends each message of `steps` after the server's answer to the one before
+// (half-closing after the last when `hangUp`), then reads until the server closes. False when the
+// server kept the connection for 5 s.
+bool serverCloses(quint16 port, const QList<QByteArray>& steps, bool hangUp) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
-  addr.sin_port = htons(database.tdsServer().port());
+  addr.sin_port = htons(port);
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  // A pre-login packet whose length says less than its own header.
-  const unsigned char bad[] = {0x12, 0x01, 0x00, 0x03, 0x00, 0x00, 0x01, 0x00, 0xFF, 0xFF};
-  ASSERT_EQ(::send(fd, bad, sizeof bad, 0), ssize_t(sizeof bad));
-  pollfd p{fd, POLLIN, 0};
-  ASSERT_EQ(::poll(&p, 1, 5000), 1) << "the server kept the connection";
-  char byte;
-  EXPECT_LE(::recv(fd, &byte, 1, 0), 0) << "closed without a reply";
+  if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return false;
+  char buffer[4096];
+  for (int i = 0; i < steps.size(); ++i) {
+    ::send(fd, steps[i].constData(), size_t(steps[i].size()), MSG_NOSIGNAL);
+    if (i + 1 == steps.size()) break;
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 5000) != 1 || ::recv(fd, buffer, sizeof buffer, 0) <= 0) break;  // the answer
+  }
+  if (hangUp) ::shutdown(fd, SHUT_WR);
+  bool closed = false;
+  for (int i = 0; i < 50 && !closed; ++i) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 5000) != 1) break;
+    closed = ::recv(fd, buffer, sizeof buffer, 0) <= 0;
+  }
   ::close(fd);
+  return closed;
+}
+
+QByteArray packet(quint8 type, const QByteArray& body) {
+  const int length = int(body.size()) + 8;
+  QByteArray p;
+  p.append(char(type)).append(char(1)).append(char(length >> 8)).append(char(length & 0xFF));
+  p.append(QByteArray(4, 0));
+  return p + body;
+}
+
+TEST_F(TdsFault, MalformedOrTruncatedPacketClosesOnlyThatClient) {
+  const QByteArray prelogin = packet(0x12, QByteArray(1, char(0xFF)));
+  QByteArray login(94, 0);  // a login whose user name lies past its end
+  login[0] = char(94);
+  login[40] = char(200);
+  login[42] = char(10);
+  QByteArray cut = packet(0x01, QByteArray(40, 'x'));
+  cut[3] = char(100);  // says 100 bytes, sends 48
+  struct Case {
+    const char* name;
+    QList<QByteArray> steps;
+    bool hangUp;
+  };
+  const Case cases[] = {
+      {"length shorter than the header", {QByteArray::fromHex("1201000300000100ffff")}, false},
+      {"request before the pre-login", {packet(0x01, QByteArray(8, 'a'))}, false},
+      {"login field outside the message", {prelogin, packet(0x10, login)}, false},
+      {"truncated packet", {prelogin, cut}, true},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(serverCloses(database.tdsServer().port(), c.steps, c.hangUp)) << c.name;
   EXPECT_FALSE(cariIsim().isEmpty());  // the other client goes on
 }
 
