@@ -118,6 +118,7 @@ void Server::setLatencyMs(int ms) { m_shared->latencyMs = ms; }
 void Server::stallNextStatement() { ++m_shared->stalls; }
 
 void Server::dropConnections() {
+  m_shared->stalls = 0;  // a stall asked for and not yet met goes with the connections
   std::lock_guard<std::mutex> lock(m_shared->mutex);
   for (auto& slot : m_shared->sessions)
     if (!slot.done) ::shutdown(slot.fd, SHUT_RDWR);

@@ -39,7 +39,8 @@ class Server {
 
   // The next statement any session receives gets no answer until its client cancels it or goes.
   void stallNextStatement();
-  // Closes every client connection at once, as a server that goes away would.
+  // Closes every client connection at once, as a server that goes away would (and forgets a
+  // stall not yet met).
   void dropConnections();
   int sessionCount() const;
 

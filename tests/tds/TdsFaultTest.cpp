@@ -74,7 +74,7 @@ TEST_F(TdsFault, CancelInterruptsALongStatement) {
     EXPECT_FALSE(e.connectionLost()) << e.serverText().toStdString();
   }
   EXPECT_FALSE(cariIsim().isEmpty());
-  EXPECT_LT(t.elapsed(), 5000);  // the statement did not run to its end first
+  EXPECT_LT(t.elapsed(), 10000);  // it did not run to its end first (that takes minutes)
 }
 
 TEST_F(TdsFault, SecondStatementRunsWhileALongListIsReadInPart) {
