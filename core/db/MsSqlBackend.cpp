@@ -1,8 +1,9 @@
 // SQL Server through Qt's ODBC driver and FreeTDS.
 //
 // FreeTDS runs one statement at a time on a connection: a result must be read to its end before
-// the next statement starts. A row set is handed out unread so a grid shows its first block at
-// once; the next statement on the connection first reads what is left of it into memory.
+// the next statement starts. A row set is read to its end in the background from the moment its
+// statement has run, so a grid shows its first block at once; the next statement on the
+// connection waits until that reading is done.
 // Procedure calls go straight to ODBC: the server sends output parameters after the rows, so
 // they are read only once every result has been consumed, into buffers that live that long.
 #include "core/db/Backend.h"
@@ -16,8 +17,13 @@
 #include <QSqlQuery>
 #include <QSqlResult>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <sql.h>
 #include <sqlext.h>
@@ -287,52 +293,101 @@ class Stmt {
   SQLHSTMT m_h;
 };
 
-// Rows of a statement read as they are needed. At the end the statement's further results are
-// consumed and its handle freed, so the connection is free for the next statement.
+// Rows of a statement, read by a thread of their own from the moment the statement has run: a
+// grid takes its first block as soon as it has arrived, and the statement is read to its end
+// (its further results consumed, its handle freed) without waiting for the grid, so the
+// connection is soon free for the next statement, which waits for that (settle()).
 class OdbcRowSet : public RowSet {
  public:
-  using Fail = std::function<void(SQLHSTMT)>;  // throws the statement's error
+  using Fail = std::function<void(const Diagnostics&)>;  // throws the statement's error
   OdbcRowSet(SQLHSTMT st, SQLSMALLINT columns, Fail fail) : m_st(st), m_fail(std::move(fail)) {
     setColumns(describeColumns(st, columns, m_types));
+    m_reader = std::thread([this] { read(); });
   }
-  // The connection is closing: the handle goes with it, and a later read fails as a lost link.
-  void abandon(const QString& statement) {
+  ~OdbcRowSet() override { stop(); }
+  // Waits until the statement has been read to its end (or has failed).
+  void settle() {
+    if (m_reader.joinable()) m_reader.join();
     m_st.reset();
+  }
+  // The connection is closing: reading stops, and a later read fails as a lost link.
+  void abandon(const QString& statement) {
+    stop();
     m_abandoned = statement;
   }
-  bool pending() const { return m_st.get() != nullptr; }
 
  protected:
   bool fetchRow(QVariant* row) override {
     if (!m_abandoned.isNull())
       throw DbError(m_abandoned, QStringLiteral("The connection was closed before all rows were read"), {}, true);
-    if (!m_st.get()) return false;
-    const SQLRETURN rc = SQLFetch(m_st.get());
-    if (rc == SQL_NO_DATA) {
-      SQLRETURN more;
-      while ((more = SQLMoreResults(m_st.get())) != SQL_NO_DATA)
-        if (!SQL_SUCCEEDED(more)) m_fail(m_st.get());
-      m_st.reset();
-      return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_arrived.wait(lock, [this] { return !m_rows.empty() || m_done; });
+    if (!m_rows.empty()) {
+      QVector<QVariant>& next = m_rows.front();
+      for (int c = 0; c < next.size(); ++c) row[c] = std::move(next[c]);
+      m_rows.pop_front();
+      return true;
     }
-    if (!SQL_SUCCEEDED(rc)) fail();
-    for (int c = 0, n = columnCount(); c < n; ++c) {
-      bool ok = true;
-      row[c] = readColumn(m_st.get(), SQLUSMALLINT(c + 1), m_types[c], ok);
-      if (!ok) fail();
+    if (m_failed) {
+      m_failed = false;
+      const Diagnostics d = m_diagnostics;
+      lock.unlock();
+      m_fail(d);
     }
-    return true;
+    return false;
   }
 
  private:
-  [[noreturn]] void fail() {
-    m_fail(m_st.get());
-    throw DbError(QString(), QStringLiteral("ODBC error"));  // not reached: m_fail throws
+  void read() {
+    SQLHSTMT st = m_st.get();
+    QVector<QVariant> row(m_types.size());
+    Diagnostics failure;
+    bool failed = false;
+    while (!m_stop) {
+      const SQLRETURN rc = SQLFetch(st);
+      if (rc == SQL_NO_DATA) {
+        SQLRETURN more;
+        while ((more = SQLMoreResults(st)) != SQL_NO_DATA && !m_stop)
+          if (!SQL_SUCCEEDED(more)) {
+            failure = diagnostics(SQL_HANDLE_STMT, st), failed = true;
+            break;
+          }
+        break;
+      }
+      bool ok = SQL_SUCCEEDED(rc);
+      for (int c = 0; ok && c < row.size(); ++c) row[c] = readColumn(st, SQLUSMALLINT(c + 1), m_types[c], ok);
+      if (!ok) {
+        failure = diagnostics(SQL_HANDLE_STMT, st), failed = true;
+        break;
+      }
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_rows.push_back(row);
+      m_arrived.notify_one();
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_done = true;
+    m_failed = failed;
+    m_diagnostics = failure;
+    m_arrived.notify_all();
   }
+
+  void stop() {
+    m_stop = true;
+    settle();
+  }
+
   Stmt m_st;
   QVector<SQLSMALLINT> m_types;
   Fail m_fail;
   QString m_abandoned;
+  std::thread m_reader;
+  std::atomic<bool> m_stop{false};
+  std::mutex m_mutex;
+  std::condition_variable m_arrived;
+  std::deque<QVector<QVariant>> m_rows;  // read, not yet taken
+  bool m_done = false;
+  bool m_failed = false;
+  Diagnostics m_diagnostics;
 };
 
 class MsSqlBackend : public Backend {
@@ -401,9 +456,8 @@ class MsSqlBackend : public Backend {
       SQLSMALLINT columns = 0;
       SQLNumResultCols(st.get(), &columns);
       if (columns > 0) {
-        auto rows = std::make_shared<OdbcRowSet>(st.release(), columns, [this, r](SQLHSTMT h) {
-          raise(r, diagnostics(SQL_HANDLE_STMT, h));
-        });
+        auto rows = std::make_shared<OdbcRowSet>(st.release(), columns,
+                                                 [this, r](const Diagnostics& d) { raise(r, d); });
         m_open = rows;
         res.rows = rows;
         return res;
@@ -471,11 +525,11 @@ class MsSqlBackend : public Backend {
   void rollback() override { transaction(&QSqlDatabase::rollback, "ROLLBACK"); }
 
  private:
-  // Reads to its end whatever row set is still open on the connection, so the next statement
+  // Waits until the last row set handed out has been read to its end, so the next statement
   // can start.
   void settle(const Request& r) {
     if (!isOpen()) throw DbError(r.statementName, QStringLiteral("Database is not open"), r.params, true);
-    if (auto open = m_open.lock(); open && open->pending()) open->fetchAll();
+    if (auto open = m_open.lock()) open->settle();
     m_open.reset();
   }
 
