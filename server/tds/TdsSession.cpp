@@ -46,6 +46,7 @@ QByteArray bBytes(const QByteArray& b) { return char(quint8(b.size())) + b; }
 Session::Session(Server::Shared& shared, int fd, int spid) : m_shared(shared), m_fd(fd), m_spid(spid) {}
 
 Session::~Session() {
+  ::shutdown(m_fd, SHUT_RDWR);  // the client learns at once; the descriptor is closed by the server
   if (m_backend) {
     try {
       m_backend->close();
@@ -87,7 +88,6 @@ void Session::run() {
     qWarning("kavlena-standin: session %d closed: %s", m_spid, e.what());
   } catch (const Closed&) {
   }
-  ::shutdown(m_fd, SHUT_RDWR);  // the client learns at once; the descriptor is closed by the server
 }
 
 // A server further away: every reply waits this long.
