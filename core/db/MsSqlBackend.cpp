@@ -14,8 +14,6 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlResult>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
