@@ -8,6 +8,7 @@
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/Utilities.h"
+#include "catalogue/Arama.h"
 #include "server/DemoData.h"
 #include "server/StandinBackend.h"
 #include "server/Stats.h"
@@ -60,6 +61,16 @@ class Program {
   }
   // The salesman chooses another customer.
   void customerChange(const QString& kod) { MusteriYukle(m_data.dbSirket, m_user, kod); }
+  // A search as the search page runs it: the list, its first block on screen, its log row.
+  void search(const QString& text) {
+    katalog::AramaKriterleri k;
+    k.metin = text;
+    const db::RowSetPtr rows =
+        katalog::stokAra(m_data.dbSirket, false, k.parametreler(), m_user.CariKodu, m_user.isSalesman());
+    if (rows) rows->fetchMore(40);
+    katalog::aramaGunluguYaz(m_data.dbSirket, {m_user.kayitId(), m_user.TerninalNo, k.kisitMetni(),
+                                               rows ? rows->fetchedCount() : 0, 0, m_data.fBaglantiID});
+  }
   void logout() { m_data.Logout(); }
 
  private:
@@ -140,6 +151,8 @@ int main(int argc, char** argv) {
       {"login, salesman", [](Program& p) { p.login(standin::demo::kSalesman, 0); }, nullptr},
       {"customer change", [](Program& p) { p.customerChange(QStringLiteral("120.01.0002")); },
        [](Program& p) { p.login(standin::demo::kSalesman, 0); }},
+      {"search, with its log row", [](Program& p) { p.search(QStringLiteral("FREN")); },
+       [](Program& p) { p.login(standin::demo::kCustomer, 1); }},
   };
   for (const Action& a : actions) {
     for (const Route& r : routes) {
