@@ -213,12 +213,13 @@ TEST_F(StandinTest, ProcedureWithRowsAndOutputsGivesTheOutputsItSet) {
   standin::ProcRegistry::instance().add(
       {"ap_TestSepetToplam",
        {{"CARIKOD"}, {"TOPLAM", db::ftFloat, db::pdOutput}, {"ADET", db::ftInteger, db::pdOutput},
-        {"ACIKLAMA", db::ftString, db::pdOutput}},
+        {"ACIKLAMA", db::ftString, db::pdOutput}, {"TARIH", db::ftDateTime, db::pdOutput}},
        [](standin::ProcContext& c) {
          auto rows = c.select(QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT ORDER BY STOK_KODU LIMIT 5"));
          c.setOut("TOPLAM", 1234.5);
          c.setOut("ADET", 5);
          c.setOut("ACIKLAMA", QString::fromUtf8("Şirket ") + c.str("CARIKOD"));
+         c.setOut("TARIH", QStringLiteral("2024-02-29 13:45:30.250"));  // the stand-in keeps dates as text
          return rows;
        }});
   const db::Statement proc{"test.toplam", "ap_TestSepetToplam"};
@@ -227,6 +228,7 @@ TEST_F(StandinTest, ProcedureWithRowsAndOutputsGivesTheOutputsItSet) {
   sp.addParam("@TOPLAM", db::ftFloat, db::pdOutput, 0.0);
   sp.addParam("@ADET", db::ftInteger, db::pdOutput, 0);
   sp.addParam("@ACIKLAMA", db::ftString, db::pdOutput, QStringLiteral("eski"));
+  sp.addParam("@TARIH", db::ftDateTime, db::pdOutput, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
   sp.execProc();
   int rows = 0;
   while (sp.next()) ++rows;
@@ -234,6 +236,7 @@ TEST_F(StandinTest, ProcedureWithRowsAndOutputsGivesTheOutputsItSet) {
   EXPECT_DOUBLE_EQ(db::value::real(sp.output("TOPLAM")), 1234.5);
   EXPECT_EQ(db::value::integer(sp.output("ADET")), 5);
   EXPECT_EQ(db::value::str(sp.output("ACIKLAMA")), QString::fromUtf8("Şirket ") + standin::demo::kCustomer);
+  EXPECT_EQ(db::value::dateTime(sp.output("TARIH")), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30, 250)));
 }
 
 // Every kind of value the client binds comes back as it went: integers (also past 32 bits),
