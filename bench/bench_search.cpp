@@ -3,17 +3,22 @@
 // scrolling one screen of rows; the memory of the page after a 100 000-row result; and, for
 // scale, one plain scan of the products.
 //
-//   bench_search [FILE] [--create]   (default /tmp/big.sqlite; --create writes it first:
-//                                     1 000 000 products, 2 000 customers, and reports the time)
+//   bench_search [FILE] [--create] [--tds]
+//     FILE      default /tmp/big.sqlite
+//     --create  writes it first (1 000 000 products, 2 000 customers) and reports the time
+//     --tds     runs over the SQL Server route (Qt ODBC + FreeTDS against the file served over
+//               TDS on 127.0.0.1) instead of the in-process stand-in
 //
 // The searches go through the page's own path (catalogue search procedure, the grid's model and
 // view); the median of several runs is reported, in wall and processor time.
 #include "catalogue/Arama.h"
 #include "catalogue/StokListesi.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "server/DemoData.h"
 #include "server/StandinBackend.h"
+#include "server/tds/TdsServer.h"
 #include "ui/common/grid/Grid.h"
 
 #include <QApplication>
@@ -21,6 +26,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTableView>
+#include <QUuid>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -71,13 +77,16 @@ struct Arama {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QApplication app(argc, argv);
   standin::registerBackend();
   QString file = QStringLiteral("/tmp/big.sqlite");
-  bool olustur = false;
+  bool olustur = false, tds = false;
   for (int i = 1; i < argc; ++i) {
     if (QByteArray(argv[i]) == "--create")
       olustur = true;
+    else if (QByteArray(argv[i]) == "--tds")
+      tds = true;
     else
       file = QString::fromLocal8Bit(argv[i]);
   }
@@ -95,6 +104,28 @@ int main(int argc, char** argv) {
   src.kind = db::DataSource::Standin;
   src.file = file;
   src.commandTimeoutSec = 60;
+  std::unique_ptr<standin::tds::Server> server;
+  if (tds) {
+    standin::tds::ServerOptions so;
+    so.file = file;
+    so.user = QStringLiteral("kavlena");
+    so.password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    server = std::make_unique<standin::tds::Server>(so);
+    QString error;
+    if (!server->start(&error)) {
+      std::fprintf(stderr, "bench_search: %s\n", qPrintable(error));
+      return 1;
+    }
+    src.kind = db::DataSource::MsSql;
+    src.host = QStringLiteral("127.0.0.1");
+    src.port = server->port();
+    src.database = so.database;
+    src.user = so.user;
+    src.password = so.password;
+    std::printf("route: SQL Server (Qt ODBC + FreeTDS) against the file served over TDS\n");
+  } else {
+    std::printf("route: in-process stand-in\n");
+  }
   conn.open(src);
 
   auto ornek = [&](int rowid, const char* kolon) {
@@ -191,7 +222,7 @@ int main(int argc, char** argv) {
   }
 
   // Scrolling: the blank stock state (every product), one screen down at a time.
-  {
+  try {
     katalog::AramaKriterleri k;
     k.durum = 0;
     ilkSatirlar(k, false);
@@ -209,10 +240,12 @@ int main(int argc, char** argv) {
       boyalar.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("scroll one screen and paint: median %.2f ms (rows read %d)\n", median(boyalar), g.rowCount());
+  } catch (const db::DbError& e) {
+    std::printf("blank stock state (every product): %s\n", qPrintable(e.serverText()));
   }
 
   // Memory of the page after a 100 000-row result.
-  {
+  try {
     g.clear();
     const qint64 once = rss();
     katalog::AramaKriterleri k;
@@ -222,6 +255,8 @@ int main(int argc, char** argv) {
     const qint64 sonra = rss();
     std::printf("100 000-row result: %d rows, resident set +%.1f MB (%.0f bytes per row)\n", g.rowCount(),
                 (sonra - once) / 1048576.0, double(sonra - once) / std::max(1, g.rowCount()));
+  } catch (const db::DbError& e) {
+    std::printf("100 000-row result: %s\n", qPrintable(e.serverText()));
   }
   return 0;
 }

@@ -211,3 +211,28 @@ TEST(GridModel, CellStyleWinsOverRowStyleWhichWinsOverStripesAndCostColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// A computed column reads its value from the row (a display setting over a server value), shows
+// it in its kind's format and never breaks the row when it fails; an alignment set on a column
+// wins over the kind's.
+TEST(GridModel, ComputedColumnsAndOwnAlignment) {
+  auto rs = std::make_shared<db::MemoryRowSet>(QStringList{"FIYAT", "ADI"});
+  rs->addRow({10.0, "A"});
+  rs->addRow({QVariant(), "B"});
+  GridModel model;
+  model.setColumns({grid::GridColumn{"GOSTER", "Gösterilen", 60, ColumnKind::Money}.computedBy([](const grid::GridRow& r) {
+                      if (!r.value("FIYAT").isValid()) throw std::runtime_error("no price");
+                      return QVariant(r.real("FIYAT") * 1.5);
+                    }),
+                    grid::GridColumn{"ADI", "Adı", 60}.alignedTo(Qt::AlignRight)});
+  model.setRowSet(rs);
+  EXPECT_EQ(model.data(model.index(0, 0)).toString(), "15,00");
+  EXPECT_EQ(model.data(model.index(1, 0)).toString(), "") << "a failing computation leaves the cell empty";
+  EXPECT_EQ(model.data(model.index(1, 1)).toString(), "B");
+  EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::AlignRight | Qt::AlignVCenter);
+}
+
+}  // namespace
