@@ -47,11 +47,16 @@ QVector<Piece> split(const QString& s) {
 
 using Rule = std::pair<QRegularExpression, QString>;
 
+const QString kHints = QStringLiteral(
+    R"((?:NOLOCK|UPDLOCK|HOLDLOCK|ROWLOCK|PAGLOCK|TABLOCKX?|XLOCK|READPAST|READUNCOMMITTED|READCOMMITTED|)"
+    R"(REPEATABLEREAD|SERIALIZABLE))");
+
 const QVector<Rule>& rules() {
   static const auto ci = QRegularExpression::CaseInsensitiveOption;
   static const QVector<Rule> r = {
       {QRegularExpression(R"(\bdbo\.)", ci), QString()},
-      {QRegularExpression(R"(\s*\bWITH\s*\(\s*NOLOCK\s*\))", ci), QString()},
+      // Table hints: SQLite has one writer at a time, so locking hints have nothing to add.
+      {QRegularExpression(R"(\s*\bWITH\s*\(\s*)" + kHints + R"((?:\s*,\s*)" + kHints + R"()*\s*\))", ci), QString()},
       {QRegularExpression(R"(\s*\(\s*NOLOCK\s*\))", ci), QString()},
       {QRegularExpression(R"(\bISNULL\s*\()", ci), QStringLiteral("IFNULL(")},
       {QRegularExpression(R"(\bGETDATE\s*\(\s*\))", ci), QStringLiteral("SQL_GETDATE()")},

@@ -23,6 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SELECT * FROM dbo.TB_CARISABIT", "SELECT * FROM TB_CARISABIT"},
         Case{"SELECT X FROM TBLSTHAR WITH (NOLOCK) WHERE A=1", "SELECT X FROM TBLSTHAR WHERE A=1"},
         Case{"SELECT X FROM TBLSTHAR with(nolock), TBLCAHAR (NOLOCK)", "SELECT X FROM TBLSTHAR, TBLCAHAR"},
+        Case{"select 1 from tb_sepet with (updlock, holdlock) where a=1", "select 1 from tb_sepet where a=1"},
         Case{"SELECT ISNULL(A,'') FROM T", "SELECT IFNULL(A,'') FROM T"},
         Case{"WHERE isnull (PLASIYER_KODU,'') <> ''", "WHERE IFNULL(PLASIYER_KODU,'') <> ''"},
         Case{"UPDATE T SET D=GETDATE() WHERE 1=1", "UPDATE T SET D=SQL_GETDATE() WHERE 1=1"},
