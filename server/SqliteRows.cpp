@@ -55,9 +55,15 @@ class SqliteRowSet : public db::RowSet {
       : m_st(std::move(st)), m_session(std::move(session)), m_statement(std::move(statement)) {
     sqlite3_stmt* s = m_st->get();
     QStringList names;
-    for (int i = 0, n = sqlite3_column_count(s); i < n; ++i) names << QString::fromUtf8(sqlite3_column_name(s, i));
+    for (int i = 0, n = sqlite3_column_count(s); i < n; ++i) {
+      names << QString::fromUtf8(sqlite3_column_name(s, i));
+      const char* decl = sqlite3_column_decltype(s, i);
+      m_declared << (decl ? QString::fromUtf8(decl).toUpper() : QString());
+    }
     setColumns(names);
   }
+
+  QString declaredType(int column) const override { return m_declared.value(column); }
 
   // Steps to the first row; false when there is none.
   bool start() {
@@ -99,6 +105,7 @@ class SqliteRowSet : public db::RowSet {
   std::weak_ptr<SqliteSession> m_session;
   QString m_statement;
   bool m_pending = false;  // the row under the cursor has not been handed out yet
+  QStringList m_declared;
 };
 
 void bind(sqlite3_stmt* st, int index, const QVariant& raw) {

@@ -56,6 +56,13 @@ int RowSet::fetchMore(int n) {
   return got;
 }
 
+QString RowSet::declaredType(int) const { return {}; }
+
+void RowSet::forgetFetched() {
+  m_values.clear();
+  m_rows = 0;
+}
+
 void RowSet::fetchAll() {
   while (!m_atEnd) fetchMore(1024);
   m_values.squeeze();

@@ -29,6 +29,12 @@ class RowSet {
   void fetchAll();
   // The value of a fetched row; an invalid QVariant for a bad index.
   QVariant value(int row, int column) const;
+  // The column's type as the server declared it ("INTEGER", "TEXT" ...), where it knows one;
+  // empty for a computed column or a row set built in memory.
+  virtual QString declaredType(int column) const;
+  // For a reader that passes rows on once (a server relaying a result): drops the rows fetched
+  // so far, so the next fetch starts again at row 0 and a long result never sits in memory.
+  void forgetFetched();
 
  protected:
   void setColumns(const QStringList& columns);

@@ -81,13 +81,29 @@ QVariant forWire(const TypeInfo& t, const QVariant& v) {
   if (v.isNull()) return v;
   switch (fieldTypeOf(t)) {
     case db::ftDate: case db::ftDateTime: return db::value::dateTime(v);
-    case db::ftString: return t.type == wtBigVarBinary || t.type == wtBigBinary ? v : QVariant(db::value::str(v));
+    case db::ftString: {
+      if (t.type == wtBigVarBinary || t.type == wtBigBinary) return v;
+      // A text longer than its column's limit (seen only after the column was described) is cut
+      // to the limit rather than breaking the reply.
+      const QString s = db::value::str(v);
+      return t.isLarge() || s.size() <= 4000 ? QVariant(s) : QVariant(s.left(4000));
+    }
     default: return v;
   }
 }
 
 TypeInfo columnType(const db::RowSet& rows, int col) {
-  bool text = false, binary = false, real = false, integer = false, boolean = false, dateTime = false, wide = false;
+  // A declared column keeps its type whatever its first rows hold, so a result can be sent as it
+  // is read (SQLite's type names by its affinity rules).
+  const QString decl = rows.declaredType(col);
+  if (decl.contains(QLatin1String("INT"))) return TypeInfo::fixed(wtIntN, 8);
+  if (decl.contains(QLatin1String("CHAR")) || decl.contains(QLatin1String("CLOB")) || decl.contains(QLatin1String("TEXT")))
+    return TypeInfo::nvarchar(false);
+  if (decl.contains(QLatin1String("BLOB"))) return TypeInfo::varbinary(true);
+  if (decl.contains(QLatin1String("REAL")) || decl.contains(QLatin1String("FLOA")) || decl.contains(QLatin1String("DOUB")))
+    return TypeInfo::fixed(wtFltN, 8);
+  // A computed column: judged by the rows read so far (the first block of the result).
+  bool text = false, binary = false, real = false, integer = false, boolean = false, dateTime = false;
   bool large = false;
   for (int r = 0; r < rows.fetchedCount(); ++r) {
     const QVariant v = rows.value(r, col);
@@ -97,12 +113,7 @@ TypeInfo columnType(const db::RowSet& rows, int col) {
       case QMetaType::Double: case QMetaType::Float: real = true; break;
       case QMetaType::Bool: boolean = true; break;
       case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort: integer = true; break;
-      case QMetaType::LongLong: case QMetaType::ULongLong: {
-        integer = true;
-        const qint64 x = v.toLongLong();
-        wide = wide || x < INT32_MIN || x > INT32_MAX;
-        break;
-      }
+      case QMetaType::LongLong: case QMetaType::ULongLong: integer = true; break;
       case QMetaType::QDateTime: case QMetaType::QDate: dateTime = true; break;
       default: text = true; large = large || v.toString().size() > 4000; break;
     }
@@ -110,7 +121,7 @@ TypeInfo columnType(const db::RowSet& rows, int col) {
   const int kinds = text + binary + real + integer + boolean + dateTime;
   if (binary && kinds == 1) return TypeInfo::varbinary(large);
   if (kinds == 1 && real) return TypeInfo::fixed(wtFltN, 8);
-  if (kinds == 1 && integer) return TypeInfo::fixed(wtIntN, wide ? 8 : 4);
+  if (kinds == 1 && integer) return TypeInfo::fixed(wtIntN, 8);  // later rows may be wider
   if (kinds == 1 && boolean) return TypeInfo::fixed(wtBitN, 1);
   if (kinds == 1 && dateTime) return TypeInfo::fixed(wtDateTimN, 8);
   if (kinds == 2 && real && integer) return TypeInfo::fixed(wtFltN, 8);

@@ -246,8 +246,10 @@ void Session::sendResult(const db::Result& result, bool inProc) {
     else sendDone(doneToken, dsFinal);
     return;
   }
+  // The rows go out as they are read, a block at a time, so the client sees the first ones at
+  // once and a long result never sits whole in the server's memory. The column types come from
+  // the declared columns, or from the first block for computed ones.
   db::RowSet& rows = *result.rows;
-  rows.fetchAll();
   const int cols = rows.columnCount();
   QVector<TypeInfo> types(cols);
   {
@@ -259,14 +261,25 @@ void Session::sendResult(const db::Result& result, bool inProc) {
     }
     token(w.data());
   }
-  int sent = 0;
-  for (int r = 0; r < rows.fetchedCount() && !cancelled(); ++r, ++sent) {
-    Writer w;
-    w.u8(tkRow);
-    for (int c = 0; c < cols; ++c) w.value(types[c], forWire(types[c], rows.value(r, c)));
-    token(w.data());
+  quint64 sent = 0;
+  while (!cancelled()) {
+    for (int r = 0; r < rows.fetchedCount() && !cancelled(); ++r, ++sent) {
+      Writer w;
+      w.u8(tkRow);
+      for (int c = 0; c < cols; ++c) w.value(types[c], forWire(types[c], rows.value(r, c)));
+      token(w.data());
+    }
+    rows.forgetFetched();
+    if (rows.atEnd() || cancelled()) break;
+    try {
+      if (watchingForCancel([&] { rows.fetchMore(kRowBlock); })) break;
+    } catch (const db::DbError& e) {  // the result failed half-way: the client learns it
+      sendInfo(tkError, errorNumber(e.serverText()), 16, e.serverText());
+      sendDone(doneToken, dsError | dsCount | more, sent);
+      return;
+    }
   }
-  if (!cancelled()) sendDone(doneToken, dsCount | more, quint64(sent));
+  if (!cancelled()) sendDone(doneToken, dsCount | more, sent);
 }
 
 // ---- pre-login and login ----
@@ -512,7 +525,7 @@ void Session::runStatement(const QString& text, const QVariantMap& params, bool 
     db::Result result;
     const bool cancelledNow = watchingForCancel([&] {
       result = m_backend->exec(r);
-      if (result.rows) result.rows->fetchAll();
+      if (result.rows) result.rows->fetchMore(kRowBlock);
     });
     if (!cancelledNow) sendResult(result, inProc);
   } catch (const db::DbError& e) {
@@ -658,7 +671,7 @@ void Session::runProcedure(const QString& fullName, const QVector<Param>& params
     ensureTransaction();
     if (watchingForCancel([&] {
           res = m_backend->call(r);
-          if (res.rows) res.rows->fetchAll();
+          if (res.rows) res.rows->fetchMore(kRowBlock);
         }))
       return;
   } catch (const db::DbError& e) {

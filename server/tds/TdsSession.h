@@ -82,6 +82,7 @@ class Session {
   void runStatement(const QString& text, const QVariantMap& params, bool inProc);
   void runProcedure(const QString& name, const QVector<Param>& params);
   void sendResult(const db::Result& result, bool inProc);
+  static constexpr int kRowBlock = 500;  // rows read between two checks for a cancel
   void sendError(const QString& text, int number, bool inProc);
   void sendDone(quint8 token, quint16 status, quint64 count = 0);
   void sendEnvChange(quint8 type, const QByteArray& newValue, const QByteArray& oldValue);
