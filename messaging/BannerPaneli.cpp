@@ -140,6 +140,10 @@ void TBannerPaneli::yuklemeBitti(BannerKonum k, TBannerThread* t, const BannerSo
 void TBannerPaneli::goster(BannerKonum k) {
   Serit& s = serit(k);
   const BannerKaydi* r = s.mantik.gecerli();
+  // A strip without pictures hides; the top panel goes when both banners are empty.
+  s.resim->setHidden(!r && s.mantik.durum() == BannerSeridi::Durum::Donuyor);
+  if (k != BannerKonum::Alt)
+    m_pnlBanner->setHidden(serit(BannerKonum::Sol).resim->isHidden() && serit(BannerKonum::Sag).resim->isHidden());
   if (!r) {
     s.resim->clear();
     return;
