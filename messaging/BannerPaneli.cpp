@@ -86,6 +86,9 @@ TBannerPaneli::TBannerPaneli(QWidget* pnlFooter, QTimer& tmrBannerLeft, QTimer& 
   connect(m_btnPrior, &QToolButton::clicked, this, &TBannerPaneli::btnPriorClick);
   connect(m_btnFooterNext, &QToolButton::clicked, this, &TBannerPaneli::btnFooterNextClick);
   connect(m_btnFooterPrior, &QToolButton::clicked, this, &TBannerPaneli::btnFooterPriorClick);
+  // The panels get their width from the window's layout after the window's own resize.
+  m_pnlBanner->installEventFilter(this);
+  f->installEventFilter(this);
   FormResize();
 }
 
@@ -193,6 +196,11 @@ void TBannerPaneli::btnFooterNextClick() {
 
 void TBannerPaneli::btnFooterPriorClick() {
   if (serit(BannerKonum::Alt).mantik.geri()) goster(BannerKonum::Alt);
+}
+
+bool TBannerPaneli::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Resize) FormResize();
+  return QObject::eventFilter(o, e);
 }
 
 void TBannerPaneli::FormResize() {

@@ -72,6 +72,9 @@ class TBannerPaneli : public QObject {
   // A strip finished loading (for the window's status and for tests).
   void yuklendi(BannerKonum konum);
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   struct Serit {
     BannerSeridi mantik;
