@@ -9,9 +9,7 @@ namespace sql::messaging {
 inline constexpr db::Statement BannerSayisi{
     "messaging.BannerSayisi",
     "SELECT Count(*) FROM TB_BANNER WHERE BASLAMA_ZAMANI <=GETDATE() \n"
-    "AND BITIS_ZAMANI>=DATEADD(dd, 0, DATEDIFF(dd, 0, GETDATE())) AND KONUM =:KONUM",
-    "SELECT Count(*) FROM TB_BANNER WHERE BASLAMA_ZAMANI <= SQL_GETDATE() "
-    "AND BITIS_ZAMANI >= date('now', 'localtime') AND KONUM = :KONUM"};
+    "AND BITIS_ZAMANI>=DATEADD(dd, 0, DATEDIFF(dd, 0, GETDATE())) AND KONUM =:KONUM"};
 
 // Used by BannerOku: ten pictures of a position from IPOS.
 inline constexpr db::Statement BannerSayfasi{"messaging.BannerSayfasi", "EXEC ap_GetBannerTr :KONUM,:IPOS"};
@@ -20,9 +18,7 @@ inline constexpr db::Statement BannerSayfasi{"messaging.BannerSayfasi", "EXEC ap
 inline constexpr db::Statement FooterSayisi{
     "messaging.FooterSayisi",
     "SELECT Count(*) FROM TB_FOOTER WHERE BASLAMA_ZAMANI <=GETDATE() "
-    "AND BITIS_ZAMANI>=DATEADD(dd, 0, DATEDIFF(dd, 0, GETDATE()))",
-    "SELECT Count(*) FROM TB_FOOTER WHERE BASLAMA_ZAMANI <= SQL_GETDATE() "
-    "AND BITIS_ZAMANI >= date('now', 'localtime')"};
+    "AND BITIS_ZAMANI>=DATEADD(dd, 0, DATEDIFF(dd, 0, GETDATE()))"};
 
 // Used by BannerOku: ten footer pictures from IPOS.
 inline constexpr db::Statement FooterSayfasi{"messaging.FooterSayfasi", "EXEC ap_GetFooterTr :IPOS"};
