@@ -48,6 +48,7 @@ TBannerPaneli::TBannerPaneli(QWidget* pnlFooter, QTimer& tmrBannerLeft, QTimer& 
   m_pnlBanner->setObjectName(QStringLiteral("pnlBanner"));
   m_pnlBanner->setStyleSheet(QStringLiteral("#pnlBanner { background: white; }"));
   m_pnlBanner->setFixedHeight(156);
+  m_pnlBanner->hide();  // shown once a load brings pictures
   auto* ust = new QHBoxLayout(m_pnlBanner);
   ust->setContentsMargins(2, 2, 2, 2);
   ust->setSpacing(4);
