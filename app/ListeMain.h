@@ -92,7 +92,8 @@ class TfrmListeMain : public QMainWindow {
   void SurumProfiliUygula();
   void UyariKontrol() {}           // filled by the overdue payment and cheque warnings
   void DigerOdemeSistemleriKontrol() {}  // filled by the card payment feature
-  void WebCacheTemizle() {}        // filled by the web pages feature (no embedded browser before it)
+  // The shared browser cache is cleared by the web pages before the first page of the run loads.
+  void WebCacheTemizle() {}
   void YetkiVeDurumMesajlari();    // a customer's permissions, lock messages
   void SesYukle();
   bool VersiyonKontrol();          // false: update failed, the program ends

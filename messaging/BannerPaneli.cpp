@@ -117,24 +117,24 @@ void TBannerPaneli::tick(BannerKonum k) {
 void TBannerPaneli::yukle(BannerKonum k) {
   Serit& s = serit(k);
   s.timer->stop();
+  const int nesil = ++s.nesil;
   if (!m_kaynak) {  // nowhere to load from: the strip stays empty
-    yuklemeBitti(k, nullptr, BannerSonucu{});
+    yuklemeBitti(k, nesil, BannerSonucu{});
     return;
   }
   auto* t = k == BannerKonum::Alt ? new TFooterThread(m_kaynak(), this) : new TBannerThread(m_kaynak(), k, this);
   s.thread = t;
   // Queued: the result is taken over on this object's thread after the worker's last write.
-  connect(t, &TBannerThread::bitti, this, [this, k, t](const BannerSonucu& r) { yuklemeBitti(k, t, r); },
+  connect(t, &TBannerThread::bitti, this, [this, k, nesil](const BannerSonucu& r) { yuklemeBitti(k, nesil, r); },
           Qt::QueuedConnection);
   connect(t, &QThread::finished, t, &QObject::deleteLater);
   t->start();
 }
 
-void TBannerPaneli::yuklemeBitti(BannerKonum k, TBannerThread* t, const BannerSonucu& sonuc) {
+void TBannerPaneli::yuklemeBitti(BannerKonum k, int nesil, const BannerSonucu& sonuc) {
   Serit& s = serit(k);
-  if (t && s.thread != t) return;  // a worker stopped at close
+  if (m_kapandi || nesil != s.nesil) return;  // a worker stopped at close
   s.thread = nullptr;
-  if (m_kapandi) return;
   s.mantik.yuklemeBitti(sonuc.kayitlar);
   goster(k);
   s.timer->start();
@@ -229,6 +229,7 @@ void TBannerPaneli::kapat() {
     // The timers belong to the window and may go before this object.
     if (s.timer) s.timer->stop();
     s.timer = nullptr;
+    ++s.nesil;
     if (TBannerThread* t = s.thread) {
       s.thread = nullptr;
       t->iptalEt();

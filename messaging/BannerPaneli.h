@@ -58,7 +58,10 @@ class TBannerPaneli : public QObject {
   // ---- for tests and the window ----
   const BannerSeridi& seridi(BannerKonum k) const { return serit(k).mantik; }
   TBannerResmi* resim(BannerKonum k) const { return serit(k).resim; }
-  bool yukleniyor(BannerKonum k) const { return serit(k).thread != nullptr; }
+  // A worker loads this strip now (never after kapat).
+  bool yukleniyor(BannerKonum k) const {
+    return !m_kapandi && serit(k).mantik.durum() == BannerSeridi::Durum::Yukleniyor;
+  }
   QToolButton* btnNext() const { return m_btnNext; }
   QToolButton* btnPrior() const { return m_btnPrior; }
   QToolButton* btnFooterNext() const { return m_btnFooterNext; }
@@ -81,13 +84,14 @@ class TBannerPaneli : public QObject {
     TBannerResmi* resim = nullptr;
     QTimer* timer = nullptr;
     QPointer<TBannerThread> thread;
+    int nesil = 0;  // which load a worker's result belongs to
     const char* hataOneki = "Hata : ";
   };
   Serit& serit(BannerKonum k) { return m_seritler[int(k)]; }
   const Serit& serit(BannerKonum k) const { return m_seritler[int(k)]; }
   void tick(BannerKonum k);
   void yukle(BannerKonum k);
-  void yuklemeBitti(BannerKonum k, TBannerThread* t, const BannerSonucu& sonuc);
+  void yuklemeBitti(BannerKonum k, int nesil, const BannerSonucu& sonuc);
   void ciftTiklama(BannerKonum k);
   void goster(BannerKonum k);
 
