@@ -56,6 +56,7 @@ TBannerPaneli::TBannerPaneli(QWidget* pnlFooter, QTimer& tmrBannerLeft, QTimer& 
     auto* r = new TBannerResmi(m_pnlBanner);
     r->setObjectName(k == BannerKonum::Sol ? QStringLiteral("imgLeftBanner") : QStringLiteral("imgRightBanner"));
     r->setFixedSize(345, 152);
+    r->hide();  // until its strip has a picture
     ust->addWidget(r);
     serit(k).resim = r;
   }
@@ -75,6 +76,7 @@ TBannerPaneli::TBannerPaneli(QWidget* pnlFooter, QTimer& tmrBannerLeft, QTimer& 
   f->setObjectName(QStringLiteral("imgFooter"));
   f->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   f->setMinimumSize(1, 1);
+  f->hide();
   alt->addWidget(f);
   serit(BannerKonum::Alt).resim = f;
   m_btnFooterPrior = adimDugmesi(pnlFooter, QStringLiteral("Geri"), QStyle::SP_ArrowLeft);
@@ -145,7 +147,7 @@ void TBannerPaneli::goster(BannerKonum k) {
   Serit& s = serit(k);
   const BannerKaydi* r = s.mantik.gecerli();
   // A strip without pictures hides; the top panel goes when both banners are empty.
-  s.resim->setHidden(!r && s.mantik.durum() == BannerSeridi::Durum::Donuyor);
+  s.resim->setHidden(!r);
   if (k != BannerKonum::Alt)
     m_pnlBanner->setHidden(serit(BannerKonum::Sol).resim->isHidden() && serit(BannerKonum::Sag).resim->isHidden());
   if (!r) {

@@ -278,6 +278,25 @@ TEST_F(BannerTest, WorkersHandTheirRowsOverAndADoubleClickAsksForTheSearch) {
   EXPECT_TRUE(p.resim(BannerKonum::Alt)->isHidden()) << "an empty strip hides its picture";
 }
 
+// A load that cannot reach the server still ends: the strip is empty, hidden and rotating, and the
+// next reload comes at the tick limit.
+TEST_F(BannerTest, AFailedLoadLeavesTheStripEmptyAndItsTimerRunning) {
+  db::DataSource yok = database.fileSource();
+  yok.file = database.folder() + "/yok.sqlite";
+  EXPECT_FALSE(banner::oku(yok, BannerKonum::Sol).hata.isEmpty());
+  QWidget footer;
+  QTimer l, r, f;
+  TBannerPaneli p(&footer, l, r, f);
+  p.setBannerConnection([&] { return yok; });
+  QSignalSpy yuklendi(&p, &TBannerPaneli::yuklendi);
+  p.tmrBannerLeftTimer();
+  ASSERT_TRUE(yuklendi.wait(5000));
+  EXPECT_TRUE(l.isActive());
+  EXPECT_EQ(p.seridi(BannerKonum::Sol).gecerli(), nullptr);
+  EXPECT_TRUE(p.pnlBanner()->isHidden());
+  EXPECT_EQ(p.seridi(BannerKonum::Sol).sinir(), banner::kAzResimSiniri);
+}
+
 // Closing while the workers load: every close waits for or stops its workers, and a result that
 // arrives afterwards touches nothing.
 TEST_F(BannerTest, FastCloseWhileWorkersLoadLeavesNoThreadBehind) {
