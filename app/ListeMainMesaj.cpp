@@ -22,7 +22,6 @@ void TfrmListeMain::MesajlasmaKur() {
   if (!l) {
     l = new QVBoxLayout(ui->tabArama);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setAlignment(Qt::AlignTop);
   }
   l->insertWidget(0, m_mesajlasma->banner()->pnlBanner());
   connect(m_mesajlasma->banner(), &TBannerPaneli::aramaIstendi, this, &TfrmListeMain::BannerAramasi);
