@@ -18,6 +18,7 @@
 #include "ui/common/UserPasswordChange.h"
 #include "core/Utilities.h"
 #include "catalogue/AramaSayfasi.h"
+#include "messaging/Mesajlasma.h"
 #include "ui_ListeMain.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ TfrmListeMain::TfrmListeMain(QWidget* parent, const QString& programKlasoru)
   App().user = m_user.get();
 
   ArayuzKur();
+  MesajlasmaKur();
   SepetDoluMu = [] {
     return App().data && App().user && ::SepetDoluMu(App().data->dbSirket, App().user->CariKodu);
   };
@@ -158,6 +160,7 @@ void TfrmListeMain::SifreDegisikligiZorunlu() {
 
 void TfrmListeMain::AyarlariYukle() {
   m_props->AyarYukle(m_data->dbSirket);
+  if (m_mesajlasma) m_mesajlasma->AyarlariUygula();
   m_gorunurluk = GorunurlukHesapla(*m_props, *m_user, nullptr, false);
   GorunurlukUygula(m_gorunurluk);
   TimerlariAyarla(m_gorunurluk);
@@ -315,6 +318,7 @@ void TfrmListeMain::ProgramClose() {
     m_data->tmrKontrol.stop();
     m_data->VarlikKapat();
   }
+  if (m_mesajlasma) m_mesajlasma->kapat();  // banner workers are stopped and waited for
   for (QTimer* t : {&tmrTakipListesi, &tmrReklam, &tmrReklam2, &tmrSiparisOnay, &tmrYuruyenYazi, &tmrBannerLeft,
                     &tmrBannerRight, &tmrFooter, &TimerPos, &TimerVersiyonKontrol, &m_tmrAktif})
     t->stop();

@@ -6,6 +6,7 @@
 #include "app/HataIsleyici.h"
 #include "app/KapanisKurallari.h"
 #include "core/PropertyStore.h"
+#include "messaging/MasaustuUyari.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -35,6 +36,7 @@ class TAramaSayfasi;
 namespace sepet {
 class TSepetSayfasi;
 }
+class TMesajlasma;
 
 class TfrmListeMain : public QMainWindow {
   Q_OBJECT
@@ -61,13 +63,13 @@ class TfrmListeMain : public QMainWindow {
   QTimer tmrTakipListesi, tmrReklam, tmrReklam2, TimerVersiyonKontrol, tmrYuruyenYazi, tmrBannerLeft,
       tmrBannerRight, tmrFooter, tmrSiparisOnay, TimerPos;
   void tmrTakipListesiTimer() {}       // filled by the follow-up list feature
-  void tmrReklamTimer() {}             // filled by the pop-up messages feature
-  void tmrReklam2Timer() {}            // filled by the pop-up messages feature
+  void tmrReklamTimer();
+  void tmrReklam2Timer();
   void TimerVersiyonKontrolTimer() {}  // filled by the update feature
-  void tmrYuruyenYaziTimer() {}        // filled by the marquee feature
-  void tmrBannerLeftTimer() {}         // filled by the banner feature
-  void tmrBannerRightTimer() {}        // filled by the banner feature
-  void tmrFooterTimer() {}             // filled by the banner feature
+  void tmrYuruyenYaziTimer();
+  void tmrBannerLeftTimer();
+  void tmrBannerRightTimer();
+  void tmrFooterTimer();
   void tmrSiparisOnayTimer() {}        // filled by the order approval feature
   void TimerPosTimer() {}              // filled by the card payment feature
 
@@ -79,7 +81,7 @@ class TfrmListeMain : public QMainWindow {
   void FormShow();
   bool GirisPenceresiGoster();     // login window; false: the program ends
   void SifreDegisikligiZorunlu();  // forced password change after the initial password
-  void LoginBildirimiGoster() {}   // filled by the notifications feature
+  void LoginBildirimiGoster();
   void AyarlariYukle();            // program options, visibility, representative box
   bool CariSecimiHazirla();        // a salesman chooses his customer; false: the program ends
   bool ProgramAktifMi(int kullaniciTipi);  // false: switched off, the program ends
@@ -90,7 +92,8 @@ class TfrmListeMain : public QMainWindow {
   void SurumProfiliUygula();
   void UyariKontrol() {}           // filled by the overdue payment and cheque warnings
   void DigerOdemeSistemleriKontrol() {}  // filled by the card payment feature
-  void WebCacheTemizle() {}        // filled by the web pages feature (no embedded browser before it)
+  // The shared browser cache is cleared by the web pages before the first page of the run loads.
+  void WebCacheTemizle() {}
   void YetkiVeDurumMesajlari();    // a customer's permissions, lock messages
   void SesYukle();
   bool VersiyonKontrol();          // false: update failed, the program ends
@@ -143,7 +146,7 @@ class TfrmListeMain : public QMainWindow {
   void cxImage2Click();
   void actTemizleExecute();
   void ackIskontoExecute();
-  void actFooterExecute() {}      // filled by the banner feature
+  void actFooterExecute();
   void ackHizliAramaExecute();
   void ackResimExecute() {}       // filled by the product pictures feature
   void ackCalculatorExecute() {}  // filled by the utilities' calculator
@@ -154,7 +157,7 @@ class TfrmListeMain : public QMainWindow {
   void SiparisEkle(const QString& sStokkodu, const QString& sGonderimYeri);
   void ackCariSecimExecute();
   void actMusteriBilgileriExecute();
-  void FormResize() {}            // filled by the banner feature (places the banner buttons)
+  void FormResize();
   // Scrolls the grid under the pointer by one step; true when the wheel was used.
   bool FormMouseWheel(QWidget* altindaki, int delta);
 
@@ -168,6 +171,19 @@ class TfrmListeMain : public QMainWindow {
   // The basket page on tabSepet (made when the data module arrives).
   sepet::TSepetSayfasi* sepetSayfasi() const { return m_sepet; }
   TStokBilgi* stokBilgi() const { return m_stokBilgi.get(); }
+
+  // ---- banners, messages, alerts and web pages (ListeMainMesaj.cpp) ----
+  TMesajlasma* mesajlasma() const { return m_mesajlasma.get(); }
+  // A banner asks for a product search; the search page takes the request when it is there.
+  void BannerAramasi(const QString& metin, const QString& marka);
+  struct AramaIstegi {
+    QString metin, marka;
+    int sayi = 0;  // requests so far
+  };
+  const AramaIstegi& bannerAramaIstegi() const { return m_bannerAramaIstegi; }
+  // The desktop alert of new orders and payment notices; its click opens the matching page.
+  void PopupMessage(const QString& mesaj, const QString& sayi, UyariKonusu konu);
+  void UyariSayfasiniAc(UyariKonusu konu);
 
   // The page shown in the work area.
   QWidget* aktifSayfa() const;
@@ -198,6 +214,7 @@ class TfrmListeMain : public QMainWindow {
   void SepetGorunurlukUygula(const Gorunurluk& g);
   void SepetSayfasiniBirak();  // the page goes: its hooks in the customer notice go with it
   void AcikSepetSec(int rehber, const QStringList& kisit, const QVariantMap& parametreler = {});
+  void MesajlasmaKur();          // banners, marquee, message timers and web pages on their places
 
   std::unique_ptr<Ui::TfrmListeMain> ui;
   std::unique_ptr<TProperties> m_props;
@@ -225,4 +242,7 @@ class TfrmListeMain : public QMainWindow {
   bool m_programAktif = false;
   bool m_ilkGosterim = true;
   bool m_kapandi = false;
+  // After the timers: it stops them and its banner workers when it goes.
+  std::unique_ptr<TMesajlasma> m_mesajlasma;
+  AramaIstegi m_bannerAramaIstegi;
 };

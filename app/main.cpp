@@ -19,6 +19,8 @@
 
 int main(int argc, char** argv) {
   standin::registerBackend();
+  // The embedded browsers of the campaign and catalogue pages share the window's GL context.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   KavlenaApplication app(argc, argv);
   // --demo: run on the embedded demo database instead of the server named in Ayarlar.ini.
   TProperties::setDemoIstendi(app.arguments().contains(QStringLiteral("--demo")));

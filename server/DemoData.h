@@ -50,7 +50,7 @@ class Rng {
 
 // Raise when the demo generator writes other rows with the same schema, so that files made by an
 // older build are made anew.
-inline constexpr int kDemoDataVersion = 1;
+inline constexpr int kDemoDataVersion = 2;
 
 // Writes a new database file (an existing one is replaced) stamped with schemaVersion(); throws
 // db::DbError.
@@ -66,5 +66,7 @@ void createDemoCatalogue(QSqlDatabase& db, const DemoOptions& options, Rng& rng)
 void createDemoUserData(QSqlDatabase& db, const DemoOptions& options);
 // What the customers bought (after the accounts and the catalogue).
 void createDemoPurchases(QSqlDatabase& db, const DemoOptions& options);
+// Banners, footer, messages, running text, catalogue links and salesmen's notices.
+void createDemoMessaging(QSqlDatabase& db);
 
 }  // namespace standin

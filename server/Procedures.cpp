@@ -89,6 +89,7 @@ ProcRegistry::ProcRegistry() {
   registerUserProcs(*this);
   registerCatalogueProcs(*this);
   registerBasketProcs(*this);
+  registerMessagingProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

@@ -59,6 +59,9 @@ const QVector<Rule>& rules() {
       {QRegularExpression(R"(\s*\bWITH\s*\(\s*)" + kHints + R"((?:\s*,\s*)" + kHints + R"()*\s*\))", ci), QString()},
       {QRegularExpression(R"(\s*\(\s*NOLOCK\s*\))", ci), QString()},
       {QRegularExpression(R"(\bISNULL\s*\()", ci), QStringLiteral("IFNULL(")},
+      // The server's idiom for the start of today (midnight of the current day).
+      {QRegularExpression(R"(\bDATEADD\s*\(\s*dd\s*,\s*0\s*,\s*DATEDIFF\s*\(\s*dd\s*,\s*0\s*,\s*GETDATE\s*\(\s*\)\s*\)\s*\))", ci),
+       QStringLiteral("date('now', 'localtime')")},
       {QRegularExpression(R"(\bGETDATE\s*\(\s*\))", ci), QStringLiteral("SQL_GETDATE()")},
       {QRegularExpression(R"(\bRIGHT\s*\()", ci), QStringLiteral("SQL_RIGHT(")},
       {QRegularExpression(R"(\bLEN\s*\()", ci), QStringLiteral("LENGTH(")},

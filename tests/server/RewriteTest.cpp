@@ -27,6 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SELECT ISNULL(A,'') FROM T", "SELECT IFNULL(A,'') FROM T"},
         Case{"WHERE isnull (PLASIYER_KODU,'') <> ''", "WHERE IFNULL(PLASIYER_KODU,'') <> ''"},
         Case{"UPDATE T SET D=GETDATE() WHERE 1=1", "UPDATE T SET D=SQL_GETDATE() WHERE 1=1"},
+        Case{"WHERE B>=DATEADD(dd, 0, DATEDIFF(dd, 0, GETDATE())) AND A <=GETDATE()",
+             "WHERE B>=date('now', 'localtime') AND A <=SQL_GETDATE()"},
         Case{"SELECT TOP 10 A FROM T ORDER BY A", "SELECT A FROM T ORDER BY A LIMIT 10"},
         Case{"select top(5) A from T;", "select A from T LIMIT 5;"},
         Case{"SELECT DISTINCT TOP 3 A FROM T", "SELECT DISTINCT A FROM T LIMIT 3"},
