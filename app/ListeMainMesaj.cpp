@@ -2,13 +2,16 @@
 // which handlers reach them.
 #include "app/ListeMain.h"
 
+#include "catalogue/AramaSayfasi.h"
 #include "core/Properties.h"
 #include "messaging/BannerPaneli.h"
 #include "messaging/Mesajlasma.h"
 #include "ui_ListeMain.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 void TfrmListeMain::MesajlasmaKur() {
@@ -61,6 +64,20 @@ void TfrmListeMain::BannerAramasi(const QString& metin, const QString& marka) {
   m_bannerAramaIstegi.metin = metin;
   m_bannerAramaIstegi.marka = marka;
   ++m_bannerAramaIstegi.sayi;
+  // The advertised text and brand go into the search page's boxes, "Bul" runs, and the boxes are
+  // emptied again, so the next search by hand does not carry the banner's brand along.
+  katalog::TAramaSayfasi* arama = aramaSayfasi();
+  if (!arama) return;
+  SayfayaGec(ui->tabArama, ui->btnArama);
+  arama->edtHizliArama()->setText(metin);
+  QComboBox* markaKutusu = arama->cmbMarka();
+  const int i = marka.isEmpty() ? -1 : markaKutusu->findText(marka, Qt::MatchFixedString);
+  if (i >= 0) markaKutusu->setCurrentIndex(i);
+  else if (markaKutusu->isEditable()) markaKutusu->setEditText(marka);
+  arama->actBulExecute();
+  arama->edtHizliArama()->clear();
+  markaKutusu->setCurrentIndex(markaKutusu->count() > 0 ? 0 : -1);
+  if (markaKutusu->isEditable()) markaKutusu->clearEditText();
 }
 
 void TfrmListeMain::PopupMessage(const QString& mesaj, const QString& sayi, UyariKonusu konu) {

@@ -1,6 +1,7 @@
 // Notification messages with their display records, the running text, the desktop alert and the
 // web pages, on the main window over a fresh stand-in database.
 #include "app/ListeMain.h"
+#include "catalogue/AramaSayfasi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/ProgramUser.h"
@@ -18,6 +19,7 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -383,8 +385,9 @@ TEST_F(MesajTest, SalesmanNoticesAreHisAndEveryonesOnly) {
   EXPECT_EQ(g->columns()[1].caption, QString::fromUtf8("Açıklama"));
 }
 
-// The window asks its search hook for what a double-clicked brand banner advertises.
-TEST_F(MesajTest, BrandBannerDoubleClickReachesTheWindowsSearchHook) {
+// A double-clicked brand banner searches what it advertises on the search page, and leaves the
+// page's boxes empty for the next search by hand.
+TEST_F(MesajTest, BrandBannerDoubleClickSearchesWhatItAdvertises) {
   musteri();
   TBannerPaneli* b = frm->mesajlasma()->banner();
   QSignalSpy yuklendi(b, &TBannerPaneli::yuklendi);
@@ -393,10 +396,22 @@ TEST_F(MesajTest, BrandBannerDoubleClickReachesTheWindowsSearchHook) {
   const BannerSeridi& s = b->seridi(BannerKonum::Sol);
   ASSERT_NE(s.gecerli(), nullptr);
   ASSERT_EQ(s.gecerli()->ISLINK, "A");
+  const db::Statement kayitlar{"test.aramaKayitlari", "SELECT COUNT(*) AS N, MAX(KISIT1) AS K FROM TB_ARAMA"};
+  auto aramalar = [&] {
+    db::Query q(conn, kayitlar);
+    q.open();
+    q.next();
+    return std::make_pair(q.integer("N"), q.str("K"));
+  };
+  const int once = aramalar().first;
   QTest::mouseDClick(b->resim(BannerKonum::Sol), Qt::LeftButton);
   EXPECT_EQ(frm->bannerAramaIstegi().sayi, 1);
   EXPECT_EQ(frm->bannerAramaIstegi().metin, s.gecerli()->ARAMATEXT);
   EXPECT_EQ(frm->bannerAramaIstegi().marka, s.gecerli()->MARKA);
+  const auto [sonra, kisit] = aramalar();
+  EXPECT_EQ(sonra, once + 1) << "the search ran and was logged";
+  if (!s.gecerli()->MARKA.isEmpty()) EXPECT_TRUE(kisit.contains(s.gecerli()->MARKA, Qt::CaseInsensitive)) << kisit.toStdString();
+  EXPECT_TRUE(frm->aramaSayfasi()->edtHizliArama()->text().isEmpty());
 }
 
 TEST_F(MesajTest, F11TogglesTheFooterOnlyWhileItIsInUse) {
