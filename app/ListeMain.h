@@ -35,6 +35,7 @@ class TAramaSayfasi;
 namespace sepet {
 class TSepetSayfasi;
 }
+class TFinansSayfasi;
 
 class TfrmListeMain : public QMainWindow {
   Q_OBJECT
@@ -88,7 +89,7 @@ class TfrmListeMain : public QMainWindow {
   void AramaSecicileriYukle();
   void KolonAyarlariUygula();
   void SurumProfiliUygula();
-  void UyariKontrol() {}           // filled by the overdue payment and cheque warnings
+  void UyariKontrol();             // overdue debt and cheques due today (ListeMainFinans.cpp)
   void DigerOdemeSistemleriKontrol() {}  // filled by the card payment feature
   void WebCacheTemizle() {}        // filled by the web pages feature (no embedded browser before it)
   void YetkiVeDurumMesajlari();    // a customer's permissions, lock messages
@@ -168,6 +169,8 @@ class TfrmListeMain : public QMainWindow {
   // The basket page on tabSepet (made when the data module arrives).
   sepet::TSepetSayfasi* sepetSayfasi() const { return m_sepet; }
   TStokBilgi* stokBilgi() const { return m_stokBilgi.get(); }
+  // The finance page with the statement, and the aging lists (made when the data module arrives).
+  TFinansSayfasi* finansSayfasi() const { return m_finans; }
 
   // The page shown in the work area.
   QWidget* aktifSayfa() const;
@@ -198,6 +201,7 @@ class TfrmListeMain : public QMainWindow {
   void SepetGorunurlukUygula(const Gorunurluk& g);
   void SepetSayfasiniBirak();  // the page goes: its hooks in the customer notice go with it
   void AcikSepetSec(int rehber, const QStringList& kisit, const QVariantMap& parametreler = {});
+  void FinansSayfalariniKur();   // the finance tabs and the aging lists (ListeMainFinans.cpp)
 
   std::unique_ptr<Ui::TfrmListeMain> ui;
   std::unique_ptr<TProperties> m_props;
@@ -213,6 +217,7 @@ class TfrmListeMain : public QMainWindow {
   katalog::TAramaSayfasi* m_arama = nullptr;
   sepet::TSepetSayfasi* m_sepet = nullptr;
   std::unique_ptr<TStokBilgi> m_stokBilgi;
+  TFinansSayfasi* m_finans = nullptr;
   HataIsleyici m_hata;
   Gorunurluk m_gorunurluk;
   QStringList m_plasiyerKodlari;

@@ -189,6 +189,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoCatalogue(db, o, rng);
     createDemoUserData(db, o);
     createDemoPurchases(db, o);
+    createDemoFinance(db, o);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));

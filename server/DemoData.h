@@ -66,5 +66,10 @@ void createDemoCatalogue(QSqlDatabase& db, const DemoOptions& options, Rng& rng)
 void createDemoUserData(QSqlDatabase& db, const DemoOptions& options);
 // What the customers bought (after the accounts and the catalogue).
 void createDemoPurchases(QSqlDatabase& db, const DemoOptions& options);
+// Cheques and bonds, e-documents, tracking pages, points, bank accounts and the demo customer's
+// designed account history (after the accounts).
+void createDemoFinance(QSqlDatabase& db, const DemoOptions& options);
+// `count` more invoices and collections for one customer over the last two years (benchmarks).
+void addDemoMovements(QSqlDatabase& db, const QString& cariKod, int count, quint32 seed);
 
 }  // namespace standin

@@ -89,6 +89,7 @@ ProcRegistry::ProcRegistry() {
   registerUserProcs(*this);
   registerCatalogueProcs(*this);
   registerBasketProcs(*this);
+  registerAccountProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

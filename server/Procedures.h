@@ -95,5 +95,6 @@ void registerLoginProcs(ProcRegistry& r);
 void registerUserProcs(ProcRegistry& r);
 void registerCatalogueProcs(ProcRegistry& r);
 void registerBasketProcs(ProcRegistry& r);
+void registerAccountProcs(ProcRegistry& r);
 
 }  // namespace standin

@@ -1,0 +1,118 @@
+#include "ui/common/report/ReportOutput.h"
+
+#include "ui/common/Prompter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+#include <QToolBar>
+
+namespace report {
+namespace {
+
+// Reports are laid out once at this resolution, whatever they are painted on, so that the
+// preview, the printer and the PDF break pages at the same rows; the painter scales to the
+// device.
+constexpr double kLayoutDpi = 96.0;
+
+QImage& layoutDevice() {
+  static QImage image = [] {
+    QImage i(1, 1, QImage::Format_RGB32);
+    i.setDotsPerMeterX(qRound(kLayoutDpi / 0.0254));
+    i.setDotsPerMeterY(qRound(kLayoutDpi / 0.0254));
+    return i;
+  }();
+  return image;
+}
+
+double px(double mm) { return mm / 25.4 * kLayoutDpi; }
+
+}  // namespace
+
+int paint(const Report& report, QPagedPaintDevice& device) {
+  device.setPageLayout(report.pageLayout);
+  auto doc = report.document();
+  doc->documentLayout()->setPaintDevice(&layoutDevice());
+  const QRectF area = report.pageLayout.paintRect(QPageLayout::Millimeter);
+  const double width = px(area.width());
+  const double footer = report.pageFooter.isEmpty() ? 0 : px(8);
+  const QSizeF body(width, px(area.height()) - footer);
+  doc->setPageSize(body);
+  const int pages = doc->pageCount();
+
+  QPainter p(&device);
+  if (!p.isActive()) return 0;
+  p.setRenderHint(QPainter::Antialiasing);
+  const QFont footerFont(QFont(QStringLiteral("Arial"), 8), &layoutDevice());
+  for (int page = 0; page < pages; ++page) {
+    if (page > 0) device.newPage();
+    p.save();
+    p.scale(device.logicalDpiX() / kLayoutDpi, device.logicalDpiY() / kLayoutDpi);
+    p.save();
+    p.translate(0, -page * body.height());
+    doc->drawContents(&p, QRectF(0, page * body.height(), width, body.height()));
+    p.restore();
+    if (footer > 0) {
+      const double top = body.height() + px(1);
+      p.setPen(QPen(Qt::black, 2.0 / 72.0 * kLayoutDpi));
+      p.drawLine(QPointF(0, top), QPointF(width, top));
+      p.setFont(footerFont);
+      p.drawText(QRectF(0, top + px(1), width, footer - px(2)), Qt::AlignRight | Qt::AlignTop,
+                 report.pageFooter.arg(page + 1).arg(pages));
+    }
+    p.restore();
+  }
+  return pages;
+}
+
+bool writePdf(const Report& report, const QString& file, QString* error) {
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) {
+    if (error) *error = out.errorString();
+    return false;
+  }
+  QPdfWriter writer(&out);
+  writer.setResolution(600);
+  writer.setCreator(QStringLiteral("Kavlena"));
+  const int pages = paint(report, writer);
+  if (pages == 0) {
+    if (error) *error = QStringLiteral("Rapor yazılamadı");
+    return false;
+  }
+  return true;
+}
+
+bool printerAvailable() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+void preview(const Report& report, QWidget* parent, const QString& title) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(report.pageLayout);
+  QPrintPreviewDialog dlg(&printer, parent);
+  dlg.setWindowTitle(title.isEmpty() ? QStringLiteral("Önizleme") : title);
+  dlg.resize(1000, 800);
+  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&report](QPrinter* p) { paint(report, *p); });
+  // Export to PDF from the preview: it works without any printer.
+  if (auto* bar = dlg.findChild<QToolBar*>()) {
+    bar->addSeparator();
+    QAction* pdf = bar->addAction(QStringLiteral("PDF"));
+    pdf->setToolTip(QStringLiteral("PDF olarak kaydet"));
+    QObject::connect(pdf, &QAction::triggered, &dlg, [&report, &dlg] {
+      const QString file = QFileDialog::getSaveFileName(&dlg, QStringLiteral("PDF olarak kaydet"), QString(),
+                                                        QStringLiteral("PDF (*.pdf)"));
+      if (file.isEmpty()) return;
+      QString error;
+      if (!writePdf(report, file, &error)) MesajGoster(QStringLiteral("Hata : ") + error, mtDikkat);
+    });
+  }
+  execModal(dlg);
+}
+
+}  // namespace report
