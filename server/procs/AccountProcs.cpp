@@ -40,7 +40,7 @@ db::RowSetPtr cariHareket(ProcContext& c) {
   t->fetchMore(1);
   c.setOut("TBORC", db::value::real(val(t, 0, "B")));
   c.setOut("TALACAK", db::value::real(val(t, 0, "A")));
-  return c.select(QString::fromLatin1(kHareketSql), p);
+  return c.select(QString::fromUtf8(kHareketSql), p);
 }
 
 // ---- the printed statement of one year ----
@@ -91,20 +91,20 @@ void cariBilgi(ProcContext& c, const QString& kod) {
 db::RowSetPtr cariHareketDokumu(ProcContext& c) {
   const QString kod = c.str("CARIKOD");
   const QVariantMap p = yil(kod, QDate::currentDate().year());
-  auto t = c.select(QString::fromLatin1(kYilToplamSql), p);
+  auto t = c.select(QString::fromUtf8(kYilToplamSql), p);
   t->fetchMore(1);
   c.setOut("TBORC", db::value::real(val(t, 0, "TBORC")));
   c.setOut("TALACAK", db::value::real(val(t, 0, "TALACAK")));
   cariBilgi(c, kod);
-  return c.select(QString::fromLatin1(kYilSql), p);
+  return c.select(QString::fromUtf8(kYilSql), p);
 }
 
 db::RowSetPtr oncekiSeneHareket(ProcContext& c) {
-  return c.select(QString::fromLatin1(kYilSql), yil(c.str("CARIKOD"), QDate::currentDate().year() - 1));
+  return c.select(QString::fromUtf8(kYilSql), yil(c.str("CARIKOD"), QDate::currentDate().year() - 1));
 }
 
 db::RowSetPtr oncekiSeneToplam(ProcContext& c) {
-  return c.select(QString::fromLatin1(kYilToplamSql), yil(c.str("CARIKOD"), QDate::currentDate().year() - 1));
+  return c.select(QString::fromUtf8(kYilToplamSql), yil(c.str("CARIKOD"), QDate::currentDate().year() - 1));
 }
 
 // ---- aging ----
@@ -239,12 +239,12 @@ constexpr const char* kCekSql =
     " FROM TBLCEK WHERE CARI_KOD = :KOD AND TAHSIL = 0";
 
 db::RowSetPtr cekSenet(ProcContext& c) {
-  return c.select(QString::fromLatin1(kCekSql) + QStringLiteral(" ORDER BY VADETARIH, INC_KEY_NUMBER"),
+  return c.select(QString::fromUtf8(kCekSql) + QStringLiteral(" ORDER BY VADETARIH, INC_KEY_NUMBER"),
                   {{"KOD", c.str("CARIKOD")}});
 }
 
 db::RowSetPtr cekSenetBugun(ProcContext& c) {
-  return c.select(QString::fromLatin1(kCekSql) + QStringLiteral(" AND VADETARIH = :BUGUN ORDER BY INC_KEY_NUMBER"),
+  return c.select(QString::fromUtf8(kCekSql) + QStringLiteral(" AND VADETARIH = :BUGUN ORDER BY INC_KEY_NUMBER"),
                   {{"KOD", c.str("CARIKOD")}, {"BUGUN", iso(QDate::currentDate())}});
 }
 

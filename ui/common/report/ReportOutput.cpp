@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextOption>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -51,7 +52,7 @@ int paint(const Report& report, QPagedPaintDevice& device) {
   QPainter p(&device);
   if (!p.isActive()) return 0;
   p.setRenderHint(QPainter::Antialiasing);
-  const QFont footerFont(QFont(QStringLiteral("Arial"), 8), &layoutDevice());
+  const QFont footerFont(QStringLiteral("Arial"), 8);
   for (int page = 0; page < pages; ++page) {
     if (page > 0) device.newPage();
     p.save();
@@ -64,9 +65,19 @@ int paint(const Report& report, QPagedPaintDevice& device) {
       const double top = body.height() + px(1);
       p.setPen(QPen(Qt::black, 2.0 / 72.0 * kLayoutDpi));
       p.drawLine(QPointF(0, top), QPointF(width, top));
-      p.setFont(footerFont);
-      p.drawText(QRectF(0, top + px(1), width, footer - px(2)), Qt::AlignRight | Qt::AlignTop,
-                 report.pageFooter.arg(page + 1).arg(pages));
+      // Laid out like the body, so that it scales the same way onto every device.
+      QTextDocument alt;
+      alt.documentLayout()->setPaintDevice(&layoutDevice());
+      alt.setDocumentMargin(0);
+      alt.setDefaultFont(footerFont);
+      alt.setTextWidth(width);
+      QTextOption sag(Qt::AlignRight);
+      alt.setDefaultTextOption(sag);
+      alt.setPlainText(report.pageFooter.arg(page + 1).arg(pages));
+      p.save();
+      p.translate(0, top + px(1));
+      alt.drawContents(&p);
+      p.restore();
     }
     p.restore();
   }
