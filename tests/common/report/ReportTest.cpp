@@ -37,6 +37,18 @@ TEST_F(ReportTest, FillsValuesSectionsAndEscapes) {
   EXPECT_TRUE(r.html().endsWith("bos"));
 }
 
+// Long lists are cut into blocks: the text after {{|}} comes between every kBlockRows rows.
+TEST_F(ReportTest, BlocksOfRows) {
+  report::Report r(sablon("[{{#s}}x{{|}}|{{/s}}]"));
+  for (const int n : {0, 1, report::Report::kBlockRows, report::Report::kBlockRows + 1, 3 * report::Report::kBlockRows}) {
+    auto rows = std::make_shared<db::MemoryRowSet>(QStringList{"N"});
+    for (int i = 0; i < n; ++i) rows->addRow({i});
+    r.setDataSet("s", rows);
+    EXPECT_EQ(r.html().count('x'), n);
+    EXPECT_EQ(r.html().count('|'), n == 0 ? 0 : (n - 1) / report::Report::kBlockRows) << n;
+  }
+}
+
 // Long reports break into pages; each page carries "Sayfa n / N".
 TEST_F(ReportTest, PdfPagesCarryTheFooter) {
   report::Report r(sablon("<table>{{#s}}<tr><td>satır {{N|int}}</td></tr>{{/s}}</table>"));

@@ -92,14 +92,22 @@ QString Report::fill(QStringView tpl, const DataSet* set, int row) const {
       const QString end = QStringLiteral("{{/") + name + QStringLiteral("}}");
       const qsizetype endPos = tpl.indexOf(end, pos);
       if (endPos < 0) break;  // an unclosed section ends the template
-      const QStringView inner = tpl.mid(pos, endPos - pos);
+      QStringView inner = tpl.mid(pos, endPos - pos);
       pos = endPos + end.size();
+      QStringView between;
+      if (const qsizetype cut = inner.indexOf(u"{{|}}"); cut >= 0) {
+        between = inner.mid(cut + 5);
+        inner = inner.left(cut);
+      }
       auto it = m_sets.constFind(name.toUpper());
       const int rows = it == m_sets.cend() || !it->rows ? 0 : it->rows->fetchedCount();
       if (tag.startsWith('^')) {
         if (rows == 0) out += fill(inner, set, row);
       } else {
-        for (int r = 0; r < rows; ++r) out += fill(inner, &it.value(), r);
+        for (int r = 0; r < rows; ++r) {
+          if (r > 0 && r % kBlockRows == 0) out += between;
+          out += fill(inner, &it.value(), r);
+        }
       }
       continue;
     }

@@ -15,6 +15,10 @@
 //   {{Name|money}} {{Name|int}} {{Name|date}} {{Name|text}}   the format chosen explicitly
 //   {{#set}}...{{/set}}   repeated for every row of the data set `set`
 //   {{^set}}...{{/set}}   only when `set` has no rows
+//   {{#set}}ROW{{|}}BETWEEN{{/set}}   BETWEEN is written after every kBlockRows rows: long
+//                         lists close their table there and open the next, because one
+//                         table of thousands of rows is laid out and painted far slower than
+//                         many short ones (give the cells their widths so the blocks align)
 // Every page gets the page footer ("Sayfa 1 / 3") at its bottom, right-aligned under a line.
 #include "core/db/RowSet.h"
 
@@ -31,6 +35,8 @@ namespace report {
 
 class Report {
  public:
+  static constexpr int kBlockRows = 50;
+
   // `templatePath`: the template's resource (or file) path.
   explicit Report(QString templatePath);
 
