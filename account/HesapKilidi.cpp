@@ -4,7 +4,7 @@
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/db/Query.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 
 namespace {
 int adet(db::Query& q) { return q.next() ? q.integer(QStringLiteral("ADET")) : 0; }

@@ -277,17 +277,26 @@ db::RowSetPtr puan(ProcContext& c) {
 }  // namespace
 
 void registerAccountProcs(ProcRegistry& r) {
-  r.add({"ap_CariHareket", {"CARIKOD", "TBORC", "TALACAK"}, cariHareket});
+  using db::ftDate;
+  using db::ftFloat;
+  using db::ftInteger;
+  using db::ftString;
+  using db::pdOutput;
+  r.add({"ap_CariHareket", {"CARIKOD", {"TBORC", ftFloat, pdOutput}, {"TALACAK", ftFloat, pdOutput}}, cariHareket});
   r.add({"ap_CariHareketDokumu",
-         {"CARIKOD", "TBORC", "TALACAK", "CARIISIM", "CARIADRES", "CARIL", "CARIILCE", "CARITEL"},
+         {"CARIKOD", {"TBORC", ftFloat, pdOutput}, {"TALACAK", ftFloat, pdOutput}, {"CARIISIM", ftString, pdOutput},
+          {"CARIADRES", ftString, pdOutput}, {"CARIL", ftString, pdOutput}, {"CARIILCE", ftString, pdOutput},
+          {"CARITEL", ftString, pdOutput}},
          cariHareketDokumu});
   r.add({"ap_OncekiSeneCariHareket", {"CARIKOD"}, oncekiSeneHareket});
   r.add({"ap_OncekiSeneCariToplam", {"CARIKOD"}, oncekiSeneToplam});
   r.add({"ap_GetAylikBorc", {"CARIKOD"}, aylikBorc});
   r.add({"ap_GetYaslandirma",
-         {"CARIKOD", "GECIKMEGUN", "ODEMEVADE", "CARIISIM", "CARIADRES", "CARIL", "CARIILCE", "CARITEL", "CARIKOSULKOD"},
+         {"CARIKOD", {"GECIKMEGUN", ftInteger, pdOutput}, {"ODEMEVADE", ftDate, pdOutput}, {"CARIISIM", ftString, pdOutput},
+          {"CARIADRES", ftString, pdOutput}, {"CARIL", ftString, pdOutput}, {"CARIILCE", ftString, pdOutput},
+          {"CARITEL", ftString, pdOutput}, {"CARIKOSULKOD", ftString, pdOutput}},
          getYaslandirma});
-  r.add({"ap_VadeKontrolSistemi", {"CARIKOD", "VADE"}, vadeKontrol});
+  r.add({"ap_VadeKontrolSistemi", {"CARIKOD", {"VADE", ftInteger}}, vadeKontrol});
   r.add({"ap_CekSenet", {"CARIKOD"}, cekSenet});
   r.add({"ap_CekSenet_BuGun", {"CARIKOD"}, cekSenetBugun});
   r.add({"ap_BolgeYaslandirmaListesi", {"PLASIYERKODU"}, bolgeYaslandirma});

@@ -8,7 +8,7 @@
 #include "tests/account/HesapFixture.h"
 #include "ui/common/ListPage.h"
 #include "ui/common/ScriptedPrompter.h"
-#include "ui/common/Utilities.h"
+#include "core/Utilities.h"
 #include "ui/common/grid/Grid.h"
 
 #include <QLineEdit>

@@ -11,7 +11,6 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTextOption>
 #include <QTextDocument>
 #include <QToolBar>
@@ -100,8 +99,6 @@ bool writePdf(const Report& report, const QString& file, QString* error) {
   }
   return true;
 }
-
-bool printerAvailable() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 void preview(const Report& report, QWidget* parent, const QString& title) {
   QPrinter printer(QPrinter::HighResolution);

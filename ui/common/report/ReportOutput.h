@@ -15,10 +15,8 @@ int paint(const Report& report, QPagedPaintDevice& device);
 // Writes the report as a PDF file; false with the reason in `error` when it cannot be written.
 bool writePdf(const Report& report, const QString& file, QString* error = nullptr);
 
-// Whether the system has a printer to print on.
-bool printerAvailable();
-
-// The preview window (print, PDF export, zoom, page setup, navigation); modal.
+// The preview window (print, PDF export, zoom, page setup, navigation); modal. Without any
+// printer the preview and its PDF export still work.
 void preview(const Report& report, QWidget* parent = nullptr, const QString& title = QString());
 
 }  // namespace report
