@@ -1,6 +1,7 @@
 // The account statement of a customer with many movements and the regional aging list:
 //
-//   bench_statement [movements] [customers]     (defaults 100000 and 10000)
+//   bench_statement [movements] [customers] [pdf]  (defaults 100000 and 10000; pdf: keep the
+//                                                   statement's PDF there to look at)
 //
 // (a) the statement from the button to its first rows in the grid, beside reading every row
 //     first (the naive way); (b) the PDF of this year's printed statement, pages per second;
@@ -10,6 +11,7 @@
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "server/DemoData.h"
+#include "server/StandinBackend.h"
 #include "server/StandinDb.h"
 #include "ui/common/grid/Grid.h"
 #include "ui/common/report/ReportOutput.h"
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  standin::registerBackend();
   const int hareket = argc > 1 ? atoi(argv[1]) : 100000;
   const int musteri = argc > 2 ? atoi(argv[2]) : 10000;
   QTemporaryDir dir;
@@ -83,7 +86,7 @@ int main(int argc, char** argv) {
   const double hazir = ms(t);
   if (rapor) {
     t.restart();
-    const QString pdf = dir.filePath("ekstre.pdf");
+    const QString pdf = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.filePath("ekstre.pdf");
     QString hata;
     report::writePdf(*rapor, pdf, &hata);
     const double yaz = ms(t);

@@ -3,6 +3,7 @@
 #include "ui/common/Prompter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <algorithm>
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
@@ -12,6 +13,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextOption>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -35,6 +37,34 @@ QImage& layoutDevice() {
 
 double px(double mm) { return mm / 25.4 * kLayoutDpi; }
 
+// Where pages end: the document is laid out once without pages (a paged layout of a long table
+// costs many times more) and cut in the gaps between lines and table rows, never through one.
+// The vertical extents of all blocks are merged where they overlap (the cells of one row), and
+// a page ends in the gap before the first extent that does not fit on it any more.
+QVector<double> pageTops(QTextDocument& doc, double bodyHeight) {
+  QVector<QPair<double, double>> spans;
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QRectF r = layout->blockBoundingRect(b);
+    if (r.height() > 0) spans.append({r.top(), r.bottom()});
+  }
+  std::sort(spans.begin(), spans.end());
+  QVector<QPair<double, double>> units;
+  for (const auto& s : spans) {
+    if (!units.isEmpty() && s.first < units.last().second - 0.5)
+      units.last().second = std::max(units.last().second, s.second);
+    else
+      units.append(s);
+  }
+  QVector<double> tops{0};
+  double previousBottom = 0;
+  for (const auto& u : units) {
+    if (u.second - tops.last() > bodyHeight && u.first > tops.last()) tops.append((previousBottom + u.first) / 2);
+    previousBottom = u.second;
+  }
+  return tops;
+}
+
 }  // namespace
 
 int paint(const Report& report, QPagedPaintDevice& device) {
@@ -44,9 +74,11 @@ int paint(const Report& report, QPagedPaintDevice& device) {
   const QRectF area = report.pageLayout.paintRect(QPageLayout::Millimeter);
   const double width = px(area.width());
   const double footer = report.pageFooter.isEmpty() ? 0 : px(8);
-  const QSizeF body(width, px(area.height()) - footer);
-  doc->setPageSize(body);
-  const int pages = doc->pageCount();
+  const double bodyHeight = px(area.height()) - footer;
+  doc->setTextWidth(width);
+  const double end = doc->size().height();
+  const QVector<double> tops = pageTops(*doc, bodyHeight);
+  const int pages = tops.size();
 
   QPainter p(&device);
   if (!p.isActive()) return 0;
@@ -54,27 +86,30 @@ int paint(const Report& report, QPagedPaintDevice& device) {
   const QFont footerFont(QStringLiteral("Arial"), 8);
   for (int page = 0; page < pages; ++page) {
     if (page > 0) device.newPage();
+    const double top = tops[page];
+    const double bottom = page + 1 < pages ? tops[page + 1] : end;
     p.save();
     p.scale(device.logicalDpiX() / kLayoutDpi, device.logicalDpiY() / kLayoutDpi);
     p.save();
-    p.translate(0, -page * body.height());
-    doc->drawContents(&p, QRectF(0, page * body.height(), width, body.height()));
+    p.translate(0, -top);
+    const QRectF visible(0, top, width, std::min(bottom - top, bodyHeight));
+    p.setClipRect(visible);
+    doc->drawContents(&p, visible);
     p.restore();
     if (footer > 0) {
-      const double top = body.height() + px(1);
+      const double line = bodyHeight + px(1);
       p.setPen(QPen(Qt::black, 2.0 / 72.0 * kLayoutDpi));
-      p.drawLine(QPointF(0, top), QPointF(width, top));
+      p.drawLine(QPointF(0, line), QPointF(width, line));
       // Laid out like the body, so that it scales the same way onto every device.
       QTextDocument alt;
       alt.documentLayout()->setPaintDevice(&layoutDevice());
       alt.setDocumentMargin(0);
       alt.setDefaultFont(footerFont);
       alt.setTextWidth(width);
-      QTextOption sag(Qt::AlignRight);
-      alt.setDefaultTextOption(sag);
+      alt.setDefaultTextOption(QTextOption(Qt::AlignRight));
       alt.setPlainText(report.pageFooter.arg(page + 1).arg(pages));
       p.save();
-      p.translate(0, top + px(1));
+      p.translate(0, line + px(1));
       alt.drawContents(&p);
       p.restore();
     }
