@@ -157,11 +157,7 @@ void TCariHareketSayfasi::btnCariHesapClick() {
     kutulariYaz(s.borc, s.alacak, b.tutar);
     m_grpBakiye->setTitle(b.baslik);
   }
-  if (m_props.AylikBorcGoster) {
-    // The statement's rows are read to the end first: one statement at a time on a connection.
-    if (s.satirlar) s.satirlar->fetchAll();
-    m_aylik->setRowSet(AylikBorcGetir(m_conn, m_user.CariKodu));
-  }
+  if (m_props.AylikBorcGoster) m_aylik->setRowSet(AylikBorcGetir(m_conn, m_user.CariKodu));
 }
 
 void TCariHareketSayfasi::kutulariYaz(double borc, double alacak, double bakiye) {

@@ -49,11 +49,10 @@ TFinansSayfasi::TFinansSayfasi(db::Connection& conn, TProgramUser& user, const T
                                 {metin("EVRAK_TIPI", "Evrak Tipi", 80), metin("EVRAKNO", "Evrak No", 100),
                                  GridColumn{QStringLiteral("VADETARIH"), QStringLiteral("Vade Tarihi"), 80, K::Date},
                                  metin("ASIL_BORCLU", "Asıl Borçlu", 180),
-                                 para("TUTAR", "Tutar", 100).withFormat(kMoney).sumBy(SumKind::Sum),
+                                 para("TUTAR", "Tutar", 100).sumBy(SumKind::Sum),
                                  metin("EVRAK_BILGI", "Bankası / Düzenlendiği Yer", 180),
                                  GridColumn{QStringLiteral("CIRO_TARIH"), QStringLiteral("Ciro Tarihi"), 80, K::Date}.hidden(),
                                  metin("CIRO_ISIM", "Ciro Edilen", 150).hidden(), metin("SERINO", "Seri No", 80)}}));
-  m_evrak->grid()->setColumnVisible(QStringLiteral("TUTAR"), true);
 
   ListPageSpec babs{QStringLiteral("grdBABS"), sql::account::BABS, {{QStringLiteral("CARIKOD"), cari}},
                     {metin("CARI_KODU", "Cari Kodu", 90), metin("CARI_ISIM", "Cari İsim", 250),

@@ -28,5 +28,5 @@ KilitSonucu HesapSifresiKontrol(db::Connection& conn, const QString& kullaniciKo
 }
 
 bool HesapKilidiSorulur(const TProgramUser& user, const TProperties& props, bool kilitli) {
-  return !user.isSalesman() && user.Plasiyermi == QLatin1String("H") && props.IsHesapPassword && kilitli;
+  return user.Plasiyermi == QLatin1String("H") && props.IsHesapPassword && kilitli;
 }
