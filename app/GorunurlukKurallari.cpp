@@ -13,6 +13,7 @@ Gorunurluk GorunurlukHesapla(const TProperties& p, const TProgramUser& u, const 
 
   g.btnKampanya = p.KampanyaSekmesi;
   g.btnTaccat = p.IsKatalog;
+  g.tabKazanilanPuanlar = p.PuanUygulamasi;
   g.btnTaccatCaption = p.KatalogName;
   // The card payment needs the option and, for a customer, his permission.
   g.btnSanalPos = p.SanalPos && (!yetkiVar || yetki->POS_KULLANIM);

@@ -32,6 +32,7 @@ struct Gorunurluk {
   // ---- sub-pages and page buttons (a customer's permissions) ----
   bool tabCariHareket = true, tabBeklemeEvrak = true, tabSanalPosIslem = true, tabEnCokSatan = true,
        tabMarkaSatis = true, btnYaslandirmaHesapla = true;
+  bool tabKazanilanPuanlar = false;  // earned points (option PuanUygulamasi)
   // ---- items of pages that their features build ----
   bool excelAktarAramaSepet = false;           // "Excel'e Aktar" of the search and basket grids
   bool ciroEdilenKolonu = false;               // pending documents grid

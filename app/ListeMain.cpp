@@ -83,6 +83,7 @@ void TfrmListeMain::setYardimcilar(TDataListeModul* data, TfrmPreloader* preload
   if (data) MusteriSayfalariniKur();
   if (data) AramaSayfasiniKur();
   if (data) SepetSayfasiniKur();
+  if (data) FinansSayfalariniKur();
 }
 
 void TfrmListeMain::showEvent(QShowEvent* event) {

@@ -37,6 +37,7 @@ namespace sepet {
 class TSepetSayfasi;
 }
 class TMesajlasma;
+class TFinansSayfasi;
 
 class TfrmListeMain : public QMainWindow {
   Q_OBJECT
@@ -90,7 +91,7 @@ class TfrmListeMain : public QMainWindow {
   void AramaSecicileriYukle();
   void KolonAyarlariUygula();
   void SurumProfiliUygula();
-  void UyariKontrol() {}           // filled by the overdue payment and cheque warnings
+  void UyariKontrol();             // overdue debt and cheques due today (ListeMainFinans.cpp)
   void DigerOdemeSistemleriKontrol() {}  // filled by the card payment feature
   // The shared browser cache is cleared by the web pages before the first page of the run loads.
   void WebCacheTemizle() {}
@@ -171,6 +172,8 @@ class TfrmListeMain : public QMainWindow {
   // The basket page on tabSepet (made when the data module arrives).
   sepet::TSepetSayfasi* sepetSayfasi() const { return m_sepet; }
   TStokBilgi* stokBilgi() const { return m_stokBilgi.get(); }
+  // The finance page with the statement, and the aging lists (made when the data module arrives).
+  TFinansSayfasi* finansSayfasi() const { return m_finans; }
 
   // ---- banners, messages, alerts and web pages (ListeMainMesaj.cpp) ----
   TMesajlasma* mesajlasma() const { return m_mesajlasma.get(); }
@@ -215,6 +218,7 @@ class TfrmListeMain : public QMainWindow {
   void SepetSayfasiniBirak();  // the page goes: its hooks in the customer notice go with it
   void AcikSepetSec(int rehber, const QStringList& kisit, const QVariantMap& parametreler = {});
   void MesajlasmaKur();          // banners, marquee, message timers and web pages on their places
+  void FinansSayfalariniKur();   // the finance tabs and the aging lists (ListeMainFinans.cpp)
 
   std::unique_ptr<Ui::TfrmListeMain> ui;
   std::unique_ptr<TProperties> m_props;
@@ -230,6 +234,7 @@ class TfrmListeMain : public QMainWindow {
   katalog::TAramaSayfasi* m_arama = nullptr;
   sepet::TSepetSayfasi* m_sepet = nullptr;
   std::unique_ptr<TStokBilgi> m_stokBilgi;
+  TFinansSayfasi* m_finans = nullptr;
   HataIsleyici m_hata;
   Gorunurluk m_gorunurluk;
   QStringList m_plasiyerKodlari;

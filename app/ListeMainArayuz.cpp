@@ -256,6 +256,7 @@ void TfrmListeMain::GorunurlukUygula(const Gorunurluk& g) {
     m_arama->gorunurlukUygula({g.pnlFiyat, g.pnlDoviz, g.excelAktarAramaSepet, g.siparisBakiyeMenuleri,
                                g.urunSepetMusteriListesiMenusu, g.resimKolonlari, g.muadilKolonlari,
                                g.bakiyeKolonlari});
+  ui->pgcFinans->setTabVisible(ui->pgcFinans->indexOf(ui->tabKazanilanPuanlar), g.tabKazanilanPuanlar);
 }
 
 void TfrmListeMain::TimerlariAyarla(const Gorunurluk& g) {
@@ -313,13 +314,6 @@ void TfrmListeMain::btnKatalogClick() { SayfayaGec(ui->tabKatalog, ui->btnKatalo
 void TfrmListeMain::btnPlasiyerClick() { SayfayaGec(ui->tabPlasiyer, ui->btnPlasiyer); }
 void TfrmListeMain::btnSatisDestekClick() { SayfayaGec(ui->tabSatisDestek, ui->btnSatisDestek); }
 void TfrmListeMain::btnIadeClick() { SayfayaGec(ui->TabIade, ui->btnIade); }
-
-void TfrmListeMain::btnFinansClick() {
-  ui->tabCariHareket->setProperty("tag", 0);
-  const bool hareket = ui->pgcFinans->isTabVisible(ui->pgcFinans->indexOf(ui->tabCariHareket));
-  ui->pgcFinans->setCurrentWidget(hareket ? ui->tabCariHareket : ui->tabBankaHesaplari);
-  SayfayaGec(ui->tabFinans, ui->btnFinans);
-}
 
 void TfrmListeMain::btnSanalPosClick() {
   const bool makbuz = m_props && m_props->FCompanyBr == QLatin1String("Talvo");

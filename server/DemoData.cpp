@@ -190,6 +190,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoUserData(db, o);
     createDemoPurchases(db, o);
     createDemoMessaging(db);
+    createDemoFinance(db, o);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));

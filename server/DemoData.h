@@ -50,7 +50,7 @@ class Rng {
 
 // Raise when the demo generator writes other rows with the same schema, so that files made by an
 // older build are made anew.
-inline constexpr int kDemoDataVersion = 2;
+inline constexpr int kDemoDataVersion = 3;
 
 // Writes a new database file (an existing one is replaced) stamped with schemaVersion(); throws
 // db::DbError.
@@ -68,5 +68,10 @@ void createDemoUserData(QSqlDatabase& db, const DemoOptions& options);
 void createDemoPurchases(QSqlDatabase& db, const DemoOptions& options);
 // Banners, footer, messages, running text, catalogue links and salesmen's notices.
 void createDemoMessaging(QSqlDatabase& db);
+// Cheques and bonds, e-documents, tracking pages, points, bank accounts and the demo customer's
+// designed account history (after the accounts).
+void createDemoFinance(QSqlDatabase& db, const DemoOptions& options);
+// `count` more invoices and collections for one customer over the last two years (benchmarks).
+void addDemoMovements(QSqlDatabase& db, const QString& cariKod, int count, quint32 seed);
 
 }  // namespace standin

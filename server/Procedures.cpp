@@ -90,6 +90,7 @@ ProcRegistry::ProcRegistry() {
   registerCatalogueProcs(*this);
   registerBasketProcs(*this);
   registerMessagingProcs(*this);
+  registerAccountProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

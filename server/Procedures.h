@@ -96,5 +96,6 @@ void registerUserProcs(ProcRegistry& r);
 void registerCatalogueProcs(ProcRegistry& r);
 void registerBasketProcs(ProcRegistry& r);
 void registerMessagingProcs(ProcRegistry& r);
+void registerAccountProcs(ProcRegistry& r);
 
 }  // namespace standin

@@ -1,0 +1,23 @@
+#include "account/Adresler.h"
+
+#include <QUrlQuery>
+
+QUrl EBelgeAdresi(const QString& musteriId, const QString& uuid, const QString& tip, const QString& portal) {
+  QUrl url(portal);
+  url.setPath(url.path() + QStringLiteral("home/index"));
+  QUrlQuery q;
+  // Encoded one by one, so that '&', '=' or '#' in a value cannot add or change a key.
+  auto enc = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
+  q.setQuery(QStringLiteral("MusteriId=") + enc(musteriId) + QStringLiteral("&uuid=") + enc(uuid) +
+             QStringLiteral("&Tip=") + enc(tip));
+  url.setQuery(q);
+  return url;
+}
+
+std::optional<QUrl> AcilabilirAdres(const QString& text) {
+  const QUrl url(text.trimmed(), QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
+  const QString scheme = url.scheme().toLower();
+  if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return std::nullopt;
+  return url;
+}

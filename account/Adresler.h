@@ -1,0 +1,15 @@
+#pragma once
+// Web addresses opened from the statement: the e-document portal page of a movement and the
+// cargo tracking page. Values from the server are encoded as query values, and only http and
+// https addresses are ever handed to the browser.
+#include <QUrl>
+#include <optional>
+
+// The document service's portal; the path and query keys below are fixed by it.
+inline constexpr const char* kEBelgePortali = "https://ebelge.selvik.example/";
+
+// base + "home/index?MusteriId=<id>&uuid=<uuid>&Tip=<tip>", each value percent-encoded.
+QUrl EBelgeAdresi(const QString& musteriId, const QString& uuid, const QString& tip,
+                  const QString& portal = QString::fromLatin1(kEBelgePortali));
+// The address when it is a well-formed http or https address with a host; nothing otherwise.
+std::optional<QUrl> AcilabilirAdres(const QString& text);

@@ -1,0 +1,63 @@
+// The main window's finance side as the demo customer logs in: the warnings with the demo
+// settings, the "Finans" button, the statement of the demo customer, the regional aging tab.
+#include "account/CariHareketSayfasi.h"
+#include "account/FinansSayfasi.h"
+#include "app/ListeMain.h"
+#include "core/AppContext.h"
+#include "core/DataListeModul.h"
+#include "core/MusteriYukle.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
+#include "tests/support/StandinFixture.h"
+#include "ui/common/ScriptedPrompter.h"
+#include "ui/common/grid/Grid.h"
+
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+class ListeMainFinansTest : public testsupport::StandinTest {};
+
+TEST_F(ListeMainFinansTest, DemoCustomerWarningsAndStatement) {
+  QTemporaryDir klasor;
+  TfrmListeMain frm(nullptr, klasor.path());
+  TDataListeModul data;
+  data.setDisIpServisi(QString(""));
+  data.setBaglantiAcici([this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
+  frm.setYardimcilar(&data, nullptr, nullptr);
+  const QString kod = QString::fromLatin1(standin::demo::kCustomer);
+  App().user->TerninalNo = 1;
+  ASSERT_EQ(data.KullaniciGirisTest(kod, QString::fromLatin1(standin::demo::kPassword), 1, false), 0);
+  App().props->AyarYukle(data.dbSirket);
+  MusteriYukle(data.dbSirket, *App().user, kod);
+  App().GirisBasarili = true;
+
+  // The demo customer owes more than the limit beyond 30 days and has a cheque due today.
+  ScriptedPrompter prompter;
+  frm.UyariKontrol();
+  ASSERT_EQ(prompter.messages().size(), 2) << prompter.messages().join("\n").toStdString();
+  EXPECT_TRUE(prompter.messages()[0].startsWith(QString::fromUtf8("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ")));
+  EXPECT_TRUE(prompter.messages()[0].endsWith(QString::fromUtf8(" TL Dir.") + App().props->Vade_Mesaj));
+  EXPECT_TRUE(prompter.messages()[1].startsWith(QString::fromUtf8("Ödemesi gelen ")));
+
+  frm.btnFinansClick();
+  EXPECT_EQ(frm.aktifSayfa()->objectName(), "tabFinans");
+  EXPECT_EQ(frm.findChild<QTabWidget*>("pgcFinans")->currentWidget()->objectName(), "tabCariHareket");
+  TCariHareketSayfasi* cari = frm.finansSayfasi()->cariHareket();
+  cari->btnCariHesapClick();
+  EXPECT_GT(cari->grdCarihareket()->rowCount(), 10);
+  EXPECT_EQ(cari->bakiyeBasligi(), QString::fromUtf8("Borç Bakiye"));
+
+  // Choosing a customer empties the statement.
+  CariBildirim::instance().HesapEkstresiTemizle();
+  EXPECT_EQ(cari->grdCarihareket()->rowCount(), 0);
+  EXPECT_EQ(cari->bakiye(), "0,00");
+
+  EXPECT_NE(frm.findChild<QTabWidget*>("pgcPlasiyer")->findChild<QWidget*>("tabBolgeYaslandirma"), nullptr);
+  App().GirisBasarili = false;
+  frm.ProgramClose();
+  App().data = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// A read-only list page is a declaration: what to call with which parameters and which columns
+// to show. One ListPage runs it: the button ("Getir" unless told otherwise) binds the
+// parameters as they are at that moment, runs the statement and shows the rows in the grid,
+// whose footer totals the summed columns and whose menu exports to Excel.
+//
+//   ListPageSpec spec{QStringLiteral("grdBABS"), sql::account::BABS,
+//                     {{QStringLiteral("CARIKOD"), [&] { return QVariant(user.CariKodu); }}},
+//                     {{"CARI_KODU", "Cari Kodu", 90}, ...}};
+//   auto* page = new ListPage(conn, spec, tab);
+#include "core/db/Statement.h"
+#include "ui/common/grid/GridColumn.h"
+
+#include <QWidget>
+#include <functional>
+
+class QHBoxLayout;
+class QPushButton;
+namespace db {
+class Connection;
+}
+namespace grid {
+class Grid;
+}
+
+struct ListParam {
+  QString name;                   // the statement's parameter, without ':'
+  std::function<QVariant()> value;  // read at every load; an invalid value binds NULL
+};
+
+struct ListPageSpec {
+  QString name;  // object name of the grid and key of its remembered layout
+  db::Statement statement;
+  QVector<ListParam> params;
+  QVector<grid::GridColumn> columns;
+  QString buttonCaption = QStringLiteral("Getir");  // empty: no button, the owner calls load()
+  std::function<bool()> canLoad;  // when set and false, load() does nothing
+  int timeoutSec = 0;             // 0: the connection's
+};
+
+class ListPage : public QWidget {
+  Q_OBJECT
+ public:
+  ListPage(db::Connection& connection, ListPageSpec spec, QWidget* parent = nullptr);
+
+  // Runs the statement and shows its rows; database errors reach the caller.
+  void load();
+  void clear();
+  grid::Grid* grid() const { return m_grid; }
+  QPushButton* button() const { return m_button; }  // null without one
+  // The row above the grid, for criteria or further buttons of a page.
+  QHBoxLayout* toolbar() const { return m_toolbar; }
+  const ListPageSpec& spec() const { return m_spec; }
+
+ signals:
+  void loaded(int rows);
+
+ private:
+  db::Connection& m_connection;
+  ListPageSpec m_spec;
+  grid::Grid* m_grid;
+  QPushButton* m_button = nullptr;
+  QHBoxLayout* m_toolbar;
+};
