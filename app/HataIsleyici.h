@@ -17,7 +17,7 @@ class HataIsleyici {
   std::function<void()> preloaderKapat;              // the wait window may have been left open
   std::function<QString()> aktifFormAdi;              // name of the active window
   std::function<bool()> baglantiKontrol;              // the connection check; false: program ends
-  std::function<void(const HataRaporu&)> raporGoster = HataRaporuGoster;
+  std::function<void(const HataRaporu&)> raporGoster = [](const HataRaporu& r) { HataRaporuGoster(r); };
   std::function<QString()> pencereBasligi;            // the main window's caption
   QString gunlukDosyasi;                              // empty: GunlukDosyasi() of this program
 

@@ -1,8 +1,7 @@
 #pragma once
-// What the application-wide error handler hands to the error report, and the interim report: a
-// plain modal window with the same texts. The error-report feature replaces HataRaporuGoster with
-// its own window (saving and mailing the report).
+// What the application-wide error handler hands to the error report, and the report window.
 #include <QString>
+#include <functional>
 
 struct HataRaporu {
   QString gonderenSinifi;  // class of the object whose event raised the error
@@ -15,5 +14,5 @@ struct HataRaporu {
 // The report text for an error message.
 QString HataRaporuMetni(const QString& mesaj);
 
-// Beeps and shows the report modally.
-void HataRaporuGoster(const HataRaporu& rapor);
+// Beeps and shows the report window (TfrmHata) modally; its "Çıkış" calls `cikis`.
+void HataRaporuGoster(const HataRaporu& rapor, const std::function<void()>& cikis = {});

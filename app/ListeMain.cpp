@@ -47,6 +47,7 @@ TfrmListeMain::TfrmListeMain(QWidget* parent, const QString& programKlasoru)
   };
   m_hata.baglantiKontrol = [this] { return BaglantiKontrol(); };
   m_hata.pencereBasligi = [this] { return windowTitle(); };
+  m_hata.raporGoster = [this](const HataRaporu& r) { HataRaporuGoster(r, [this] { HataCikisi(); }); };
   if (auto* app = qobject_cast<KavlenaApplication*>(QCoreApplication::instance()))
     app->setHataIsleyici([this](QObject* sender, const std::exception& e) { UygulamaHatasi(sender, e); });
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {

@@ -66,7 +66,7 @@ class TfrmListeMain : public QMainWindow {
   void tmrTakipListesiTimer() {}       // filled by the follow-up list feature
   void tmrReklamTimer();
   void tmrReklam2Timer();
-  void TimerVersiyonKontrolTimer() {}  // filled by the update feature
+  void TimerVersiyonKontrolTimer();
   void tmrYuruyenYaziTimer();
   void tmrBannerLeftTimer();
   void tmrBannerRightTimer();
@@ -98,7 +98,7 @@ class TfrmListeMain : public QMainWindow {
   void YetkiVeDurumMesajlari();    // a customer's permissions, lock messages
   void SesYukle();
   bool VersiyonKontrol();          // false: update failed, the program ends
-  bool GuncellemeSihirbazi() { return true; }  // filled by the update feature; true: still running
+  bool GuncellemeSihirbazi();      // the update wizard; true: the program still runs
   void SiparisBakiyeleriGoster() {}  // filled by the order balance feature
   void StokHareketMenusu() {}      // filled by the stock movement feature
   void BaslangicTamamla();         // modal hooks, the remaining timers
@@ -115,6 +115,16 @@ class TfrmListeMain : public QMainWindow {
   void ModalEnd();
   void UygulamaHatasi(QObject* sender, const std::exception& error);
   HataIsleyici& hataIsleyici() { return m_hata; }
+  // "Çıkış" of the error report: the session is logged out, then the program ends.
+  void HataCikisi();
+
+  // ---- supplier board ----
+  // Opens the supplier board; a chosen brand goes to TedarikciSecildi. True when one was chosen.
+  bool TedarikciListesiGoster();
+  // A brand was chosen on the supplier board. The search page takes it as its supplier criterion
+  // and searches; until that page hooks in here, the brand is only kept.
+  void TedarikciSecildi(const QString& marka);
+  QString tedarikciMarka() const { return m_tedarikciMarka; }
 
   // ---- close ----
   // Whether the basket holds rows; replaced by the basket feature.
@@ -133,7 +143,7 @@ class TfrmListeMain : public QMainWindow {
   void btnFinansClick();
   void btnSanalPosClick();
   void btnKatalogClick();
-  void btnIstekSikayetClick() {}  // filled by the request note feature
+  void btnIstekSikayetClick();
   void btnPlasiyerClick();
   void btnSatisDestekClick();
   void btnIadeClick();
@@ -236,6 +246,7 @@ class TfrmListeMain : public QMainWindow {
   std::unique_ptr<TStokBilgi> m_stokBilgi;
   TFinansSayfasi* m_finans = nullptr;
   HataIsleyici m_hata;
+  QString m_tedarikciMarka;
   Gorunurluk m_gorunurluk;
   QStringList m_plasiyerKodlari;
   QByteArray m_sesWav;

@@ -1,0 +1,69 @@
+// The main window's support services: the error report's exit, the program update with the
+// version timer, the request note and the supplier board.
+#include "app/ListeMain.h"
+
+#include "core/AppContext.h"
+#include "core/DataListeModul.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
+#include "core/Utilities.h"
+#include "support/DestekAyarlari.h"
+#include "support/GuncellemeSihirbazi.h"
+#include "support/IstekSikayet.h"
+#include "support/Tedarikci.h"
+#include "support/VersiyonKontrol.h"
+#include "ui/common/Prompter.h"
+
+#include <QCoreApplication>
+
+void TfrmListeMain::HataCikisi() {
+  // The session ends on the server before the program ends; a logout that fails changes nothing
+  // about ending.
+  if (App().GirisBasarili && m_data) {
+    try {
+      m_data->Logout();
+    } catch (const std::exception&) {
+    }
+  }
+  App().GirisBasarili = false;
+  close();
+  // Also from inside other modal windows of the main window.
+  QCoreApplication::exit(0);
+}
+
+bool TfrmListeMain::GuncellemeSihirbazi() {
+  Guncelleyici guncelleyici(GuncellemeAyarlariOku(*m_props), programFolder(), ProgramVersiyonu());
+  TGuncellemeSihirbazi sihirbaz(guncelleyici, this);
+  execModal(sihirbaz);
+  if (!sihirbaz.yenidenBaslatildi()) return true;
+  ProgramiBitir();  // the updated program starts once this one has ended
+  return false;
+}
+
+void TfrmListeMain::TimerVersiyonKontrolTimer() {
+  TimerVersiyonKontrol.stop();
+  if (!m_data) return;
+  // A database error goes on to the application's handler; the timer then stays off.
+  if (!VersiyonFarkli(GerekenVersiyon(m_data->dbSirket), ProgramVersiyonu())) {
+    TimerVersiyonKontrol.start();
+    return;
+  }
+  MesajGoster(QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak.."), mtDikkat);
+  if (!GuncellemeSihirbazi()) return;
+  close();  // the usual close: the user may still answer "Hayır" and keep working
+}
+
+void TfrmListeMain::btnIstekSikayetClick() {
+  if (!m_data) return;
+  TfrmIstekSikayet frm(m_data->dbSirket, *m_user, this);
+  execModal(frm);
+}
+
+bool TfrmListeMain::TedarikciListesiGoster() {
+  if (!m_data) return false;
+  TfrmTedarikci frm(m_data->dbSirket, this);
+  connect(&frm, &TfrmTedarikci::markaSecildi, this, &TfrmListeMain::TedarikciSecildi);
+  return execModal(frm) == QDialog::Accepted;
+}
+
+void TfrmListeMain::TedarikciSecildi(const QString& marka) { m_tedarikciMarka = marka; }

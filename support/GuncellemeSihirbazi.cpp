@@ -1,0 +1,176 @@
+#include "support/GuncellemeSihirbazi.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWizardPage>
+
+namespace {
+
+// A page whose "complete" state the wizard decides.
+class SihirbazSayfasi : public QWizardPage {
+ public:
+  std::function<bool()> tamam;
+  std::function<void()> girildi;
+  bool isComplete() const override { return tamam ? tamam() : true; }
+  void initializePage() override {
+    if (girildi) QTimer::singleShot(0, this, girildi);
+  }
+  void guncelle() { emit completeChanged(); }
+};
+
+QLabel* etiket(const QString& metin) {
+  auto* l = new QLabel(metin);
+  l->setWordWrap(true);
+  return l;
+}
+
+}  // namespace
+
+TGuncellemeSihirbazi::TGuncellemeSihirbazi(Guncelleyici& g, QWidget* parent) : QWizard(parent), m_g(g) {
+  setObjectName(QStringLiteral("WebUpdateWizard"));
+  setWindowTitle(QStringLiteral("Program Güncelleme"));
+  setWizardStyle(QWizard::ClassicStyle);
+  setOption(QWizard::NoBackButtonOnStartPage);
+  setOption(QWizard::NoBackButtonOnLastPage);
+  setOption(QWizard::HaveCustomButton1);
+  QFont f(QStringLiteral("Arial"), 10);
+  setFont(f);
+  setButtonText(QWizard::CustomButton1, QStringLiteral("Başlat"));
+  setButtonText(QWizard::NextButton, QStringLiteral("Güncellemeleri Al"));
+  setButtonText(QWizard::CancelButton, QStringLiteral("Vazgeç"));
+  setButtonText(QWizard::FinishButton, QStringLiteral("Yeniden Başlat"));
+  connect(this, &QWizard::customButtonClicked, this, [this] { Kontrol(); });
+
+  auto* kontrol = new SihirbazSayfasi;
+  kontrol->setTitle(QStringLiteral("Program Güncelleme"));
+  auto* l1 = new QVBoxLayout(kontrol);
+  l1->addWidget(etiket(QStringLiteral("Mevcut uygulama güncelleştirmelerini\n kontrol etmek için Başlat'a basın")));
+  lblKontrol = etiket(QString());
+  lblKontrol->setObjectName(QStringLiteral("lblKontrol"));
+  l1->addWidget(lblKontrol);
+  l1->addStretch();
+  kontrol->tamam = [this] { return m_kontrolEdildi && m_durum == Guncelleyici::YeniSurum; };
+
+  auto* indirme = new SihirbazSayfasi;
+  indirme->setTitle(QStringLiteral("Yüklenecek dosyalar"));
+  auto* l2 = new QVBoxLayout(indirme);
+  lstDosyalar = new QListWidget;
+  l2->addWidget(lstDosyalar);
+  l2->addWidget(etiket(QStringLiteral("Geçerli dosya ilerlemesi")));
+  prgDosya = new QProgressBar;
+  l2->addWidget(prgDosya);
+  l2->addWidget(etiket(QStringLiteral("Toplam dosya ilerlemesi")));
+  prgToplam = new QProgressBar;
+  l2->addWidget(prgToplam);
+  lblIndirme = etiket(QString());
+  lblIndirme->setObjectName(QStringLiteral("lblIndirme"));
+  l2->addWidget(lblIndirme);
+  indirme->tamam = [this] { return m_indirildi; };
+  indirme->girildi = [this] { Indir(); };
+  indirme->setCommitPage(true);
+
+  auto* tamam = new SihirbazSayfasi;
+  tamam->setTitle(QStringLiteral("Güncelleme tamamlandı ..."));
+  auto* l3 = new QVBoxLayout(tamam);
+  l3->addWidget(etiket(QStringLiteral("Güncelleştirilmiş uygulamayı yeniden\nbaşlatmak için Yeniden Başlat'a basın")));
+  l3->addStretch();
+
+  setPage(sKontrol, kontrol);
+  setPage(sIndirme, indirme);
+  setPage(sTamam, tamam);
+  setStartId(sKontrol);
+  yenidenBaslat = &TGuncellemeSihirbazi::ProgramiYenidenBaslat;
+}
+
+void TGuncellemeSihirbazi::showEvent(QShowEvent* e) {
+  QWizard::showEvent(e);
+  if (!m_kontrolEdildi && currentId() == sKontrol) QTimer::singleShot(0, this, &TGuncellemeSihirbazi::Kontrol);
+}
+
+void TGuncellemeSihirbazi::Kontrol() {
+  if (currentId() != sKontrol) return;
+  lblKontrol->setText(QString());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  m_durum = m_g.Kontrol();
+  QApplication::restoreOverrideCursor();
+  m_kontrolEdildi = true;
+  lblKontrol->setText(durumMetni());
+  if (m_durum == Guncelleyici::YeniSurum) {
+    lstDosyalar->clear();
+    for (const auto& d : m_g.tanim().dosyalar) lstDosyalar->addItem(d.ad);
+  } else {
+    setButtonText(QWizard::CancelButton, QStringLiteral("Çıkış"));
+  }
+  static_cast<SihirbazSayfasi*>(page(sKontrol))->guncelle();
+}
+
+QString TGuncellemeSihirbazi::durumMetni() const {
+  if (currentId() == sIndirme) return lblIndirme->text();
+  if (!m_kontrolEdildi) return QString();
+  const QString surumler = QStringLiteral("\nGeçerli sürüm: ") + m_g.mevcutVersiyon();
+  switch (m_durum) {
+    case Guncelleyici::YeniSurum:
+      return QStringLiteral("Yeni sürüm mevcut.") + surumler + QStringLiteral("\nYeni sürüm: ") + m_g.tanim().versiyon;
+    case Guncelleyici::YeniSurumYok:
+      return QStringLiteral("Yeni sürüm mevcut değil.") + surumler;
+    default:
+      return m_g.hata() + (m_g.ayrinti().isEmpty() ? QString() : QStringLiteral("\n(") + m_g.ayrinti() + QLatin1Char(')'));
+  }
+}
+
+void TGuncellemeSihirbazi::Indir() {
+  if (currentId() != sIndirme || m_indirildi) return;
+  button(QWizard::CancelButton)->setEnabled(true);
+  m_iptal = false;
+  const auto iptalBagi =
+      connect(button(QWizard::CancelButton), &QAbstractButton::clicked, this, [this] { m_iptal = true; });
+  m_g.ilerleme = [this](int i, qint64 alinan, qint64 boyut, qint64 toplamAlinan, qint64 toplam) {
+    lstDosyalar->setCurrentRow(i);
+    prgDosya->setValue(boyut > 0 ? int(alinan * 100 / boyut) : 100);
+    prgToplam->setValue(toplam > 0 ? int(toplamAlinan * 100 / toplam) : 100);
+    QCoreApplication::processEvents();
+    return !m_iptal;
+  };
+  // "Vazgeç" during the download stops it; nothing is installed then.
+  const bool tamam = m_g.Indir() && !m_iptal && m_g.Kur();
+  m_g.ilerleme = nullptr;
+  disconnect(iptalBagi);
+  if (!tamam) {
+    lblIndirme->setText(m_g.hata() + QStringLiteral("\n(") + m_g.ayrinti() + QLatin1Char(')'));
+    setButtonText(QWizard::CancelButton, QStringLiteral("Çıkış"));
+    return;
+  }
+  prgDosya->setValue(100);
+  prgToplam->setValue(100);
+  m_indirildi = true;
+  lblIndirme->setText(QStringLiteral("Güncelleme tamamlandı ..."));
+  static_cast<SihirbazSayfasi*>(page(sIndirme))->guncelle();
+  next();
+}
+
+void TGuncellemeSihirbazi::done(int result) {
+  if (result == QDialog::Accepted && m_indirildi && !m_yenidenBaslatildi) {
+    m_yenidenBaslatildi = true;
+    if (yenidenBaslat) yenidenBaslat();
+  }
+  QWizard::done(result);
+}
+
+void TGuncellemeSihirbazi::ProgramiYenidenBaslat() {
+  // The updated program starts once this process has ended, so the single-instance check of
+  // the new one does not find this one still running. Program path and process id are
+  // arguments of the shell, never part of its command text.
+  const QString program = QCoreApplication::applicationFilePath();
+  const QString pid = QString::number(QCoreApplication::applicationPid());
+  QProcess::startDetached(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("i=0; while kill -0 \"$1\" 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; "
+                                          "i=$((i+1)); done; exec \"$2\""),
+                           QStringLiteral("kavlena-yeniden"), pid, program});
+}

@@ -1,0 +1,181 @@
+// The error report: its page (saved and compared with a reviewed file), the window's buttons, and
+// the mail as an SMTP sink on 127.0.0.1 receives it.
+#include "support/Hata.h"
+#include "support/HataSayfasi.h"
+#include "support/MailSend.h"
+#include "tests/destek/Peer.h"
+#include "ui/common/ScriptedPrompter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using destektest::Peer;
+
+namespace {
+
+HataSayfaBilgisi ornekHata() {
+  HataSayfaBilgisi b;
+  b.zaman = QStringLiteral("13.12.2026 10:15:30");
+  b.baslik = QStringLiteral("Selvik Otomotiv");
+  b.sinif = QStringLiteral("db::DbError");
+  b.gonderen = QStringLiteral("TfrmListeMain");
+  b.versiyon = QStringLiteral("1.0.0.1");
+  b.hata = QStringLiteral("DİKKAT! Hata Algılandı!\r\nTespit Edilen hata türü : \r\nSütun <MARKA> bulunamadı & sorgu durdu");
+  b.company = QStringLiteral("Selvik");
+  b.cariKodu = QStringLiteral("120.01.0001");
+  b.cariIsim = QStringLiteral("ÖZ & OĞUL <OTO>");
+  return b;
+}
+
+QByteArray dosyaOku(const QString& ad) {
+  QFile f(ad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A report window filled as the error handler fills it, mailing to `port` on 127.0.0.1.
+void doldur(TfrmHata& f, int port, const QString& sifre = QStringLiteral("gizli-Şifre")) {
+  f.fSenderClassName = QStringLiteral("TfrmListeMain");
+  f.fClassName = QStringLiteral("db::DbError");
+  f.fCaption = QStringLiteral("Selvik Otomotiv");
+  f.fVersion = QStringLiteral("1.0.0.1");
+  f.fHata = QStringLiteral("DİKKAT! Hata Algılandı!\r\nTespit Edilen hata türü : \r\nbağlantı yok");
+  f.company = QStringLiteral("Selvik");
+  f.cariKodu = QStringLiteral("120.01.0001");
+  f.cariIsim = QStringLiteral("ÖZGÜR OTO");
+  f.posta.sunucu = QStringLiteral("127.0.0.1:%1").arg(port);
+  f.posta.hesap = QStringLiteral("hata@kavlena.test");
+  f.posta.sifre = sifre;
+  f.posta.alicilar = {QStringLiteral("destek@kavlena.test")};
+  f.FormShow();
+}
+
+}  // namespace
+
+TEST(HataSayfasi, SavedReportMatchesTheReviewedFile) {
+  QTemporaryDir dir;
+  const QString dosya = dir.filePath(QStringLiteral("Hata.html"));
+  ASSERT_TRUE(HataSayfasiKaydet(HataSayfasi(ornekHata()), dosya));
+  EXPECT_EQ(dosyaOku(dosya), dosyaOku(QStringLiteral(KAVLENA_TEST_DATA "/hata_raporu.html")));
+}
+
+TEST(HataSayfasi, NoCustomerLeavesTheSeparatorBetweenEmptyValues) {
+  const QStringList s = HataSayfasi(HataSayfaBilgisi{});
+  EXPECT_TRUE(s.contains(QStringLiteral("<TD Style=\"Color: Navy;\"><b> - <b>")));
+}
+
+TEST(TfrmHata, ShowsTheErrorAndSavesOrGoesOnOrExits) {
+  ScriptedPrompter p;
+  QTemporaryDir dir;
+  TfrmHata f;
+  doldur(f, 1);
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Hata"));
+  EXPECT_EQ(f.edtBASLIK->text(), QStringLiteral("Selvik Otomotiv"));
+  EXPECT_EQ(f.edtGONDEREN->text(), QStringLiteral("TfrmListeMain"));
+  EXPECT_EQ(f.memHATA->toPlainText(),
+            QStringLiteral("DİKKAT! Hata Algılandı!\nTespit Edilen hata türü : \nbağlantı yok"));
+  EXPECT_FALSE(f.edtZAMAN->text().isEmpty());
+
+  // A cancelled save dialog changes nothing; a chosen file receives the page and closes.
+  f.dosyaSec = [] { return QString(); };
+  f.btnKAYDETClick();
+  EXPECT_EQ(f.result(), 0);
+  const QString dosya = dir.filePath(QStringLiteral("Hata.html"));
+  f.dosyaSec = [&] { return dosya; };
+  f.btnKAYDETClick();
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_EQ(dosyaOku(dosya), HataSayfasiDosyasi(f.sayfa()));
+
+  int cikis = 0;
+  TfrmHata g;
+  g.cikis = [&] { ++cikis; };
+  g.btnDEVAMClick();
+  EXPECT_EQ(cikis, 0);
+  g.btnExitClick();
+  EXPECT_EQ(cikis, 1);
+  EXPECT_TRUE(g.cikisIstendi());
+  EXPECT_TRUE(p.messages().isEmpty());
+}
+
+TEST(TfrmHata, MailReachesTheSinkAsTurkishHtml) {
+  QTemporaryDir dir;
+  Peer sink(QStringLiteral("smtp_sink.py"),
+            {dir.path(), QStringLiteral("hata@kavlena.test"), QStringLiteral("gizli-Şifre")});
+  ASSERT_GT(sink.port(), 0);
+  ScriptedPrompter p;
+  TfrmHata f;
+  doldur(f, sink.port());
+  f.btnPOSTAClick();
+  EXPECT_EQ(p.messages(), QStringList{QStringLiteral("Hata başarıyla gönderildi")});
+  EXPECT_EQ(p.messageKinds(), QList<int>{mtOlumlu});
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+
+  const QByteArray eml = dosyaOku(dir.filePath(QStringLiteral("mail0.eml")));
+  const QJsonObject env = QJsonDocument::fromJson(dosyaOku(dir.filePath(QStringLiteral("mail0.env")))).object();
+  EXPECT_EQ(env.value(QStringLiteral("from")).toString(), QStringLiteral("hata@kavlena.test"));
+  EXPECT_EQ(env.value(QStringLiteral("login")).toString(), QStringLiteral("hata@kavlena.test"));
+  EXPECT_EQ(env.value(QStringLiteral("to")).toVariant().toStringList(), QStringList{QStringLiteral("destek@kavlena.test")});
+
+  const qsizetype bos = eml.indexOf("\r\n\r\n");
+  ASSERT_GT(bos, 0);
+  const QList<QByteArray> basliklar = eml.left(bos).split('\n');
+  auto baslik = [&](const QByteArray& ad) {
+    for (const QByteArray& b : basliklar)
+      if (b.startsWith(ad + ": ")) return b.mid(ad.size() + 2).trimmed();
+    return QByteArray();
+  };
+  EXPECT_EQ(baslik("Subject"), "=?iso-8859-9?B?" + TMailSend::Iso88599(QStringLiteral("Hata Kaydı")).toBase64() + "?=");
+  EXPECT_EQ(baslik("From"), "\"Selvik - Kavlena\" <hata@kavlena.test>");
+  EXPECT_EQ(baslik("To"), "<destek@kavlena.test>");
+  EXPECT_EQ(baslik("Content-Type"), "text/html; charset=\"iso-8859-9\"");
+  EXPECT_FALSE(baslik("Date").isEmpty());
+  // The body: the report page in the Turkish ISO character set, one line per page line.
+  const QByteArray govde = QByteArray::fromBase64(eml.mid(bos + 4));
+  EXPECT_EQ(govde, TMailSend::Iso88599(f.sayfa().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+  EXPECT_TRUE(govde.contains("\xDD" "DKKAT") || govde.contains("D\xDDKKAT"));  // İ as 0xDD
+  // The password is in neither the message nor its envelope.
+  EXPECT_FALSE(eml.contains("gizli"));
+}
+
+TEST(TMailSend, EveryFailureEndsInFalseWithinTheTimeLimit) {
+  QTemporaryDir dir;
+  Peer reddeden(QStringLiteral("smtp_sink.py"), {dir.path(), QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("--refuse-login")});
+  ASSERT_GT(reddeden.port(), 0);
+  QTcpServer sessiz;  // takes the connection and never answers
+  ASSERT_TRUE(sessiz.listen(QHostAddress::LocalHost));
+  QTcpServer kapali;  // a port nobody listens on
+  ASSERT_TRUE(kapali.listen(QHostAddress::LocalHost));
+  const int kapaliPort = kapali.serverPort();
+  kapali.close();
+
+  const struct {
+    const char* durum;
+    int port;
+  } durumlar[] = {{"server down", kapaliPort}, {"login refused", reddeden.port()}, {"server silent", sessiz.serverPort()}};
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.durum);
+    TMailSend m(QStringLiteral("127.0.0.1:%1").arg(d.port), QStringLiteral("X - Kavlena"), QStringLiteral("p"), QStringLiteral("u"));
+    m.zamanAsimiSn = 2;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(m.SendMesaj({QStringLiteral("a@b.test")}, QStringLiteral("Hata Kaydı"), {QStringLiteral("<html>")}));
+    EXPECT_LT(t.elapsed(), 6000);
+  }
+  EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.eml")}).isEmpty());
+
+  // The window reports the failure and stays open for another try.
+  ScriptedPrompter p;
+  TfrmHata f;
+  doldur(f, kapaliPort);
+  f.btnPOSTAClick();
+  EXPECT_EQ(p.messages(), QStringList{QStringLiteral("Hata gönderilemedi")});
+  EXPECT_EQ(p.messageKinds(), QList<int>{mtDikkat});
+  EXPECT_EQ(f.result(), 0);
+}
