@@ -144,6 +144,7 @@ bool TfrmListeMain::GirisPenceresiGoster() {
       if (!m_preloader) return;
       bekle ? m_preloader->goster(this) : m_preloader->gizle();
     }, this);
+    frm.YeniVersiyonVar = [this] { return GirisOncesiGuncelleme(); };
     execModal(frm);
   }
   if (!App().GirisBasarili) {

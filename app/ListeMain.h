@@ -99,6 +99,7 @@ class TfrmListeMain : public QMainWindow {
   void SesYukle();
   bool VersiyonKontrol();          // false: update failed, the program ends
   bool GuncellemeSihirbazi();      // the update wizard; true: the program still runs
+  bool GirisOncesiGuncelleme();    // before the login: true when a newer version was offered
   void SiparisBakiyeleriGoster() {}  // filled by the order balance feature
   void StokHareketMenusu() {}      // filled by the stock movement feature
   void BaslangicTamamla();         // modal hooks, the remaining timers

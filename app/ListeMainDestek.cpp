@@ -14,7 +14,7 @@
 #include "support/VersiyonKontrol.h"
 #include "ui/common/Prompter.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 void TfrmListeMain::HataCikisi() {
   // The session ends on the server before the program ends; a logout that fails changes nothing
@@ -26,9 +26,9 @@ void TfrmListeMain::HataCikisi() {
     }
   }
   App().GirisBasarili = false;
+  // Every window goes, so the program ends even when the error came from inside another window.
   close();
-  // Also from inside other modal windows of the main window.
-  QCoreApplication::exit(0);
+  QApplication::closeAllWindows();
 }
 
 bool TfrmListeMain::GuncellemeSihirbazi() {
@@ -38,6 +38,16 @@ bool TfrmListeMain::GuncellemeSihirbazi() {
   if (!sihirbaz.yenidenBaslatildi()) return true;
   ProgramiBitir();  // the updated program starts once this one has ended
   return false;
+}
+
+bool TfrmListeMain::GirisOncesiGuncelleme() {
+  GuncellemeAyarlari ayarlar = GuncellemeAyarlariOku(*m_props);
+  if (ayarlar.sunucu.isEmpty()) return false;
+  ayarlar.zamanAsimiSn = 5;  // an unreachable update server must not hold up the login for long
+  Guncelleyici kontrol(ayarlar, programFolder(), ProgramVersiyonu());
+  if (kontrol.Kontrol() != Guncelleyici::YeniSurum) return false;
+  GuncellemeSihirbazi();  // whatever it ends in, the login has not happened: the program ends
+  return true;
 }
 
 void TfrmListeMain::TimerVersiyonKontrolTimer() {

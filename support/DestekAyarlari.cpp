@@ -21,6 +21,7 @@ HataPostaAyarlari HataPostaAyarlariOku(const TProperties& p) {
   a.hesap = oku(p, "Destek", "HataHesabi");
   for (const QString& s : oku(p, "Destek", "HataAdresi").split(QLatin1Char(';'), Qt::SkipEmptyParts))
     if (!s.trimmed().isEmpty()) a.alicilar << s.trimmed();
+  a.sertifika = oku(p, "Destek", "HataSertifika");
   a.sifre = MetinCoz(p.FEmailPass);
   return a;
 }

@@ -6,6 +6,7 @@
 //   HataSunucu=smtp.example.com     ; mail server, optionally host:port (587 when no port)
 //   HataHesabi=hata@example.com     ; the account the report is sent from (also the login)
 //   HataAdresi=destek@example.com   ; the maker's error mailbox (several: separated by ';')
+//   HataSertifika=...               ; optional: a PEM file of certificates to trust for STARTTLS
 //   [Guncelleme]
 //   Sunucu=ftp.example.com          ; update server, optionally host:port (21 when no port)
 //   Kullanici=...                   ; FTP account, encoded with MetinKodla
@@ -18,7 +19,7 @@
 class TProperties;
 
 struct HataPostaAyarlari {
-  QString sunucu, hesap, sifre;
+  QString sunucu, hesap, sifre, sertifika;
   QStringList alicilar;
   bool tamam() const { return !sunucu.isEmpty() && !hesap.isEmpty() && !alicilar.isEmpty(); }
 };

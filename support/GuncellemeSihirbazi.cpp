@@ -39,8 +39,8 @@ TGuncellemeSihirbazi::TGuncellemeSihirbazi(Guncelleyici& g, QWidget* parent) : Q
   setOption(QWizard::NoBackButtonOnStartPage);
   setOption(QWizard::NoBackButtonOnLastPage);
   setOption(QWizard::HaveCustomButton1);
-  QFont f(QStringLiteral("Arial"), 10);
-  setFont(f);
+  setFont(QFont(QStringLiteral("Arial"), 10));
+  resize(600, 400);
   setButtonText(QWizard::CustomButton1, QStringLiteral("Başlat"));
   setButtonText(QWizard::NextButton, QStringLiteral("Güncellemeleri Al"));
   setButtonText(QWizard::CancelButton, QStringLiteral("Vazgeç"));

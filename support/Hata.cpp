@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,12 +24,14 @@ TfrmHata::TfrmHata(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Hata"));
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(432, 448);
+  setFont(QFont(QStringLiteral("Tahoma"), 8));
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(180, 180, 180));
   setPalette(pal);
 
   auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
   auto kutu = [&](int satir, const QString& etiket, const char* ad) {
     auto* e = new QLineEdit;
     e->setObjectName(QString::fromLatin1(ad));
@@ -74,6 +77,7 @@ TfrmHata::TfrmHata(QWidget* parent) : QDialog(parent) {
   alt->addStretch();
   alt->addWidget(btnDEVAM);
   auto* ana = new QVBoxLayout(this);
+  ana->setContentsMargins(6, 6, 6, 6);
   ana->addLayout(grid);
   ana->addStretch();
   ana->addLayout(alt);
@@ -101,8 +105,8 @@ void TfrmHata::showEvent(QShowEvent* e) {
 
 void TfrmHata::FormShow() {
   const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-  edtZAMAN->setText(QDateTime::currentDateTime().toString(tr.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') +
-                                                        tr.timeFormat(QLocale::LongFormat)));
+  edtZAMAN->setText(QDateTime::currentDateTime().toString(tr.dateFormat(QLocale::ShortFormat) +
+                                                        QStringLiteral(" HH:mm:ss")));
   edtBASLIK->setText(fCaption);
   edtSINIF->setText(fClassName);
   edtGONDEREN->setText(fSenderClassName);
@@ -129,6 +133,7 @@ void TfrmHata::btnPOSTAClick() {
   bool gitti = false;
   if (posta.tamam()) {
     TMailSend mail(posta.sunucu, company + QStringLiteral(" - Kavlena"), posta.sifre, posta.hesap);
+    mail.sertifikaDosyasi = posta.sertifika;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     gitti = mail.SendMesaj(posta.alicilar, QStringLiteral("Hata Kaydı"), satirlar);
     QApplication::restoreOverrideCursor();

@@ -122,6 +122,8 @@ bool TMailSend::SendMesaj(const QStringList& adresler, const QString& konu, cons
 
   curl_easy_setopt(c.get(), CURLOPT_URL, url.constData());
   curl_easy_setopt(c.get(), CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+  const QByteArray sertifika = sertifikaDosyasi.toLocal8Bit();
+  if (!sertifika.isEmpty()) curl_easy_setopt(c.get(), CURLOPT_CAINFO, sertifika.constData());
   if (!kullanici.isEmpty()) {
     curl_easy_setopt(c.get(), CURLOPT_USERNAME, kullanici.constData());
     curl_easy_setopt(c.get(), CURLOPT_PASSWORD, sifre.constData());

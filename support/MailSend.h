@@ -20,6 +20,9 @@ class TMailSend {
   QString sonHata() const { return m_sonHata; }
 
   int zamanAsimiSn = 30;
+  // Certificates to trust for STARTTLS besides the system's (a file in PEM form; empty: the
+  // system's alone). A certificate that is not trusted ends the send; it never falls back.
+  QString sertifikaDosyasi;
   static constexpr int kPort = 587;
 
   // The message as it goes over the wire: headers and the body, CR LF line ends.

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -142,6 +143,40 @@ TEST(TfrmHata, MailReachesTheSinkAsTurkishHtml) {
   EXPECT_TRUE(govde.contains("\xDD" "DKKAT") || govde.contains("D\xDDKKAT"));  // İ as 0xDD
   // The password is in neither the message nor its envelope.
   EXPECT_FALSE(eml.contains("gizli"));
+}
+
+TEST(TMailSend, StartTlsWhenTheServerOffersItAndNoPlainFallback) {
+  QTemporaryDir dir;
+  const QString sertifika = dir.filePath(QStringLiteral("cert.pem")), anahtar = dir.filePath(QStringLiteral("key.pem"));
+  QProcess openssl;
+  openssl.start(QStringLiteral("openssl"),
+                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                 QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                 QStringLiteral("-keyout"), anahtar, QStringLiteral("-out"), sertifika, QStringLiteral("-days"),
+                 QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                 QStringLiteral("subjectAltName=IP:127.0.0.1")});
+  ASSERT_TRUE(openssl.waitForFinished(20000) && openssl.exitCode() == 0) << openssl.readAllStandardError().toStdString();
+  const QString kutu = dir.filePath(QStringLiteral("kutu"));
+  QDir().mkpath(kutu);
+  Peer sink(QStringLiteral("smtp_sink.py"), {kutu, QStringLiteral("u@kavlena.test"), QStringLiteral("p"),
+                                             QStringLiteral("--starttls"), sertifika, anahtar});
+  ASSERT_GT(sink.port(), 0);
+  const QString sunucu = QStringLiteral("127.0.0.1:%1").arg(sink.port());
+
+  // A certificate nobody trusts: the mail is not sent at all, encrypted or not.
+  TMailSend guvenilmez(sunucu, QStringLiteral("X"), QStringLiteral("p"), QStringLiteral("u@kavlena.test"));
+  guvenilmez.zamanAsimiSn = 5;
+  EXPECT_FALSE(guvenilmez.SendMesaj({QStringLiteral("a@kavlena.test")}, QStringLiteral("Hata Kaydı"), {QStringLiteral("<html>")}));
+  EXPECT_TRUE(QDir(kutu).entryList({QStringLiteral("*.eml")}).isEmpty());
+
+  TMailSend m(sunucu, QStringLiteral("X"), QStringLiteral("p"), QStringLiteral("u@kavlena.test"));
+  m.zamanAsimiSn = 5;
+  m.sertifikaDosyasi = sertifika;
+  EXPECT_TRUE(m.SendMesaj({QStringLiteral("a@kavlena.test")}, QStringLiteral("Hata Kaydı"), {QStringLiteral("<html>")}))
+      << m.sonHata().toStdString();
+  const QJsonObject env = QJsonDocument::fromJson(dosyaOku(QDir(kutu).filePath(QStringLiteral("mail0.env")))).object();
+  EXPECT_TRUE(env.value(QStringLiteral("tls")).toBool());
+  EXPECT_EQ(env.value(QStringLiteral("login")).toString(), QStringLiteral("u@kavlena.test"));
 }
 
 TEST(TMailSend, EveryFailureEndsInFalseWithinTheTimeLimit) {

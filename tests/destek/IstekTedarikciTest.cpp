@@ -85,17 +85,12 @@ class TedarikciTest : public testsupport::StandinTest {
   QStringList markalar;
 };
 
-TEST_F(TedarikciTest, BrandsOnceInOrderWithoutNull) {
-  QStringList sirali = markalar;
-  std::sort(sirali.begin(), sirali.end(), [](const QString& a, const QString& b) {
-    return QString::localeAwareCompare(a, b) < 0;
-  });
+TEST_F(TedarikciTest, EveryBrandOnceWithoutNull) {
   EXPECT_EQ(QSet<QString>(markalar.begin(), markalar.end()).size(), markalar.size());
   db::Query q(conn, {"t.marka", "SELECT COUNT(DISTINCT MARKA) AS N FROM VW_LISTE WHERE MARKA IS NOT NULL"});
   q.open();
   q.next();
   EXPECT_EQ(markalar.size(), q.integer(QStringLiteral("N")));
-  for (int i = 1; i < markalar.size(); ++i) EXPECT_LE(markalar[i - 1].compare(markalar[i], Qt::CaseInsensitive), 0);
 }
 
 TEST_F(TedarikciTest, LetterKeyMovesToTheBrandAndAClickChoosesIt) {

@@ -175,7 +175,7 @@ void TfrmGirisEkrani::done(int result) {
 }
 
 bool TfrmGirisEkrani::GirisYap() {
-  if (YeniVersiyonVar()) return true;  // the update wizard runs; the program ends without a login
+  if (YeniVersiyonVar && YeniVersiyonVar()) return true;  // the update wizard runs; the program ends without a login
 
   const QString kod = ui->edtKullaniciKodu->text();
   const QString sifre = ui->edtKullaniciSifre->text();

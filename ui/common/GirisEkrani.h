@@ -27,6 +27,9 @@ class TfrmGirisEkrani : public QDialog {
   bool profilVar() const { return m_profilVar; }
 
   int fGirisSekli = 1;  // 0 salesman workstation, 1 customer workstation
+  // Asked before the login is tested: true when a newer program version waited on the update
+  // server and the update wizard ran; the window then closes without a login. Set by the frame.
+  std::function<bool()> YeniVersiyonVar;
   // The result of the last login test (-1 before the first).
   int sonSonuc() const { return m_sonSonuc; }
 
@@ -43,8 +46,6 @@ class TfrmGirisEkrani : public QDialog {
   void FormClose();
   // The login test and its result; true when the window closes.
   bool GirisYap();
-  // A newer program version waits on the update server (the update issue fills this).
-  bool YeniVersiyonVar() { return false; }
   void lblPortKontrolClick();
   void lblYardimClick();
 

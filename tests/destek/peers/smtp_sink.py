@@ -1,13 +1,15 @@
 """SMTP sink for the tests: listens on 127.0.0.1, asks for a login, and writes every mail it
 receives into a folder (mailN.eml: the message as received; mailN.env: envelope and login).
 
-usage: smtp_sink.py FOLDER USER PASSWORD [--refuse-login]
+usage: smtp_sink.py FOLDER USER PASSWORD [--refuse-login] [--starttls CERT KEY]
+With --starttls it offers STARTTLS with that certificate and takes a login and mail only after it.
 Prints "READY <port>" when it listens; ends when its standard input closes or after 90 s."""
 import json
 import logging
 import os
 import signal
 import socket
+import ssl
 import sys
 import warnings
 
@@ -18,6 +20,11 @@ warnings.simplefilter("ignore")  # a login without TLS is what a loopback sink i
 logging.getLogger("mail.log").setLevel(logging.CRITICAL)
 folder, user, password = sys.argv[1], sys.argv[2], sys.argv[3]
 refuse = "--refuse-login" in sys.argv[4:]
+tls = None
+if "--starttls" in sys.argv:
+    i = sys.argv.index("--starttls")
+    tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    tls.load_cert_chain(sys.argv[i + 1], sys.argv[i + 2])
 
 
 class Handler:
@@ -27,7 +34,8 @@ class Handler:
             f.write(envelope.original_content)
         login = session.auth_data.decode() if isinstance(session.auth_data, bytes) else session.auth_data
         with open(os.path.join(folder, "mail%d.env" % n), "w") as f:
-            json.dump({"from": envelope.mail_from, "to": envelope.rcpt_tos, "login": login}, f)
+            json.dump({"from": envelope.mail_from, "to": envelope.rcpt_tos, "login": login,
+                       "tls": session.ssl is not None}, f)
         return "250 OK"
 
 
@@ -42,7 +50,8 @@ s.bind(("127.0.0.1", 0))
 port = s.getsockname()[1]
 s.close()
 controller = Controller(Handler(), hostname="127.0.0.1", port=port, authenticator=authenticate,
-                        auth_required=True, auth_require_tls=False)
+                        auth_required=True, auth_require_tls=tls is not None,
+                        tls_context=tls, require_starttls=tls is not None)
 controller.start()
 print("READY %d" % port, flush=True)
 signal.alarm(90)
