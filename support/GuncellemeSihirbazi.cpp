@@ -46,6 +46,9 @@ TGuncellemeSihirbazi::TGuncellemeSihirbazi(Guncelleyici& g, QWidget* parent) : Q
   setButtonText(QWizard::CancelButton, QStringLiteral("Vazgeç"));
   setButtonText(QWizard::FinishButton, QStringLiteral("Yeniden Başlat"));
   connect(this, &QWizard::customButtonClicked, this, [this] { Kontrol(); });
+  // "Başlat" checks again; it belongs to the first page only.
+  connect(this, &QWizard::currentIdChanged, this,
+          [this](int id) { button(QWizard::CustomButton1)->setVisible(id == sKontrol); });
 
   auto* kontrol = new SihirbazSayfasi;
   kontrol->setTitle(QStringLiteral("Program Güncelleme"));

@@ -6,6 +6,8 @@
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
 #include "core/db/Query.h"
+#include "core/Utilities.h"
+#include "support/GuncellemeSihirbazi.h"
 #include "support/Tedarikci.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
@@ -46,7 +48,6 @@ TEST_F(AnaPencereDestekTest, ExitFromTheErrorReportLogsOutAndClosesWithoutAQuest
   MusteriYukle(data.dbSirket, *App().user, kod);
   App().GirisBasarili = true;
   const int oturum = data.fBaglantiID;
-  frm->show();
   QWidget baska;  // another window of the program is open as well
   baska.show();
 
@@ -54,12 +55,40 @@ TEST_F(AnaPencereDestekTest, ExitFromTheErrorReportLogsOutAndClosesWithoutAQuest
   frm->HataCikisi();
   EXPECT_TRUE(p.questions().isEmpty());
   EXPECT_FALSE(App().GirisBasarili);
-  EXPECT_FALSE(frm->isVisible());
+  EXPECT_EQ(App().props, nullptr) << "the main window closed";
   EXPECT_FALSE(baska.isVisible());
   db::Query q(conn, {"t.oturum", "SELECT AKTIF FROM tb_oturum WHERE BAGLANTIID = :ID"});
   q.bind(QStringLiteral("ID"), oturum).open();
   ASSERT_TRUE(q.next());
   EXPECT_FALSE(q.boolean(QStringLiteral("AKTIF")));
+}
+
+// The version timer: an equal version (blanks aside) keeps it running; another version offers the
+// update, and when the user stays at the exit question the program goes on without the timer.
+TEST_F(AnaPencereDestekTest, VersionTimerOffersTheUpdateOnceAndStaysOff) {
+  if (!data.dbSirket.isOpen()) data.dbSirket.open(database.source());
+  App().GirisBasarili = true;
+  const db::Statement versiyonYaz{"t.versiyon", "update tb_ayarlar set VERSIYON = :V"};
+  ScriptedPrompter p;
+  db::Query(conn, versiyonYaz).bind(QStringLiteral("V"), QStringLiteral(" ") + ProgramVersiyonu() + QStringLiteral(" ")).exec();
+  frm->TimerVersiyonKontrolTimer();
+  EXPECT_TRUE(frm->TimerVersiyonKontrol.isActive());
+  EXPECT_TRUE(p.messages().isEmpty());
+
+  db::Query(conn, versiyonYaz).bind(QStringLiteral("V"), QStringLiteral("9.9.9.9")).exec();
+  bool sihirbazAcildi = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<TGuncellemeSihirbazi*>(QApplication::activeModalWidget());
+    sihirbazAcildi = w != nullptr;
+    if (w) w->reject();
+  });
+  p.answer(false);  // "Programdan çıkılacak eminmisiniz?." - Hayır
+  frm->TimerVersiyonKontrolTimer();
+  EXPECT_TRUE(sihirbazAcildi);
+  EXPECT_EQ(p.messages(), QStringList{QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak..")});
+  EXPECT_EQ(p.questions(), QStringList{QStringLiteral("Programdan çıkılacak eminmisiniz?.")});
+  EXPECT_NE(App().props, nullptr) << "the window did not close";
+  EXPECT_FALSE(frm->TimerVersiyonKontrol.isActive());
 }
 
 TEST_F(AnaPencereDestekTest, BrandChosenOnTheSupplierBoardReachesTheMainWindow) {
