@@ -122,10 +122,9 @@ class TfrmListeMain : public QMainWindow {
   // ---- supplier board ----
   // Opens the supplier board; a chosen brand goes to TedarikciSecildi. True when one was chosen.
   bool TedarikciListesiGoster();
-  // A brand was chosen on the supplier board. The search page takes it as its supplier criterion
-  // and searches; until that page hooks in here, the brand is only kept.
+  // A brand was chosen on the supplier board: the search page takes it as its supplier criterion
+  // and searches.
   void TedarikciSecildi(const QString& marka);
-  QString tedarikciMarka() const { return m_tedarikciMarka; }
 
   // ---- close ----
   // Whether the basket holds rows; replaced by the basket feature.
@@ -247,7 +246,6 @@ class TfrmListeMain : public QMainWindow {
   std::unique_ptr<TStokBilgi> m_stokBilgi;
   TFinansSayfasi* m_finans = nullptr;
   HataIsleyici m_hata;
-  QString m_tedarikciMarka;
   Gorunurluk m_gorunurluk;
   QStringList m_plasiyerKodlari;
   QByteArray m_sesWav;

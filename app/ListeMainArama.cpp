@@ -26,6 +26,7 @@ void TfrmListeMain::AramaSayfasiniKur() {
   layout->setContentsMargins(0, 0, 0, 0);
   m_arama = new katalog::TAramaSayfasi(std::move(b), ui->tabArama);
   layout->addWidget(m_arama);
+  connect(m_arama, &katalog::TAramaSayfasi::tedarikciListesiIstendi, this, [this] { TedarikciListesiGoster(); });
 }
 
 void TfrmListeMain::AramaSecicileriYukle() {

@@ -2,6 +2,7 @@
 // version timer, the request note and the supplier board.
 #include "app/ListeMain.h"
 
+#include "catalogue/AramaSayfasi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/ProgramUser.h"
@@ -76,4 +77,6 @@ bool TfrmListeMain::TedarikciListesiGoster() {
   return execModal(frm) == QDialog::Accepted;
 }
 
-void TfrmListeMain::TedarikciSecildi(const QString& marka) { m_tedarikciMarka = marka; }
+void TfrmListeMain::TedarikciSecildi(const QString& marka) {
+  if (m_arama) m_arama->tedarikciSecildi(marka);  // the brand box takes it and the search runs
+}

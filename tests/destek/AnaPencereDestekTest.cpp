@@ -1,11 +1,13 @@
 // The support services as the main window uses them: the error report's "Çıkış" and the supplier
 // board's chosen brand.
 #include "app/ListeMain.h"
+#include "catalogue/AramaSayfasi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
 #include "core/db/Query.h"
+#include "ui/common/grid/Grid.h"
 #include "core/Utilities.h"
 #include "support/GuncellemeSihirbazi.h"
 #include "support/Tedarikci.h"
@@ -13,6 +15,7 @@
 #include "ui/common/ScriptedPrompter.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,8 +94,13 @@ TEST_F(AnaPencereDestekTest, VersionTimerOffersTheUpdateOnceAndStaysOff) {
   EXPECT_FALSE(frm->TimerVersiyonKontrol.isActive());
 }
 
-TEST_F(AnaPencereDestekTest, BrandChosenOnTheSupplierBoardReachesTheMainWindow) {
-  if (!data.dbSirket.isOpen()) data.dbSirket.open(database.source());
+TEST_F(AnaPencereDestekTest, BrandChosenOnTheSupplierBoardFillsTheBrandBoxAndSearches) {
+  const QString kod = QString::fromLatin1(standin::demo::kCustomer);
+  App().user->TerninalNo = 1;
+  ASSERT_EQ(data.KullaniciGirisTest(kod, QString::fromLatin1(standin::demo::kPassword), 1, false), 0);
+  MusteriYukle(data.dbSirket, *App().user, kod);
+  App().GirisBasarili = true;
+  ScriptedPrompter p;
   const QString marka = TedarikciMarkalari(conn).value(2);
   ASSERT_FALSE(marka.isEmpty());
   QTimer::singleShot(0, [&] {
@@ -102,8 +110,19 @@ TEST_F(AnaPencereDestekTest, BrandChosenOnTheSupplierBoardReachesTheMainWindow) 
     ASSERT_NE(item, nullptr);
     board->grdTedarikciClick(item);
   });
-  EXPECT_TRUE(frm->TedarikciListesiGoster());
-  EXPECT_EQ(frm->tedarikciMarka(), marka);
+  katalog::TAramaSayfasi* arama = frm->aramaSayfasi();
+  ASSERT_NE(arama, nullptr);
+  emit arama->tedarikciListesiIstendi();  // a click on the "Tedarikçi" label
+  EXPECT_EQ(arama->cmbMarka()->currentText(), marka);
+  EXPECT_GT(arama->grdArama()->rowCount(), 0) << p.messages().join(QLatin1Char('|')).toStdString();
+
+  // Escape leaves the box as it was and searches nothing.
+  arama->cmbMarka()->setEditText(QString());
+  QTimer::singleShot(0, [] {
+    if (auto* board = qobject_cast<TfrmTedarikci*>(QApplication::activeModalWidget())) board->reject();
+  });
+  EXPECT_FALSE(frm->TedarikciListesiGoster());
+  EXPECT_TRUE(arama->cmbMarka()->currentText().isEmpty());
 }
 
 }  // namespace
