@@ -2,6 +2,7 @@
 
 #include "app/AppSql.h"
 #include "core/db/Query.h"
+#include "support/VersiyonKontrol.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -54,6 +55,5 @@ QString TemsilciMesajAdresi(const QString& cepTel) {
 }
 
 bool GuncellemeGerekli(const QString& gerekenVersiyon, const QString& programVersiyonu) {
-  const QString gereken = gerekenVersiyon.trimmed();
-  return !gereken.isEmpty() && gereken != programVersiyonu;
+  return VersiyonFarkli(gerekenVersiyon, programVersiyonu);
 }

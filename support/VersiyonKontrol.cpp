@@ -4,7 +4,10 @@
 #include "support/SupportSql.h"
 
 bool VersiyonFarkli(const QString& gereken, const QString& programVersiyonu) {
-  return gereken.trimmed() != programVersiyonu.trimmed();
+  // An empty required version (an empty settings table) asks for nothing: otherwise every user
+  // would be sent to an update that does not exist. The login and the timer follow this one rule.
+  const QString g = gereken.trimmed();
+  return !g.isEmpty() && g != programVersiyonu.trimmed();
 }
 
 QString GerekenVersiyon(db::Connection& conn) {

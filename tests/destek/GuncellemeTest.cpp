@@ -229,7 +229,7 @@ TEST(VersiyonKontrol, TimerRuleAsATable) {
     bool farkli;
   } durumlar[] = {
       {"3.1.0.12", false}, {"3.1.0.12 ", false}, {" 3.1.0.12\t", false},
-      {"3.1.0.13", true},  {"3.1.0.1", true},    {"", true},
+      {"3.1.0.13", true},  {"3.1.0.1", true},    {"", false}, {"  ", false},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.gereken);
