@@ -4,6 +4,8 @@
 #include "app/FormArkaplan.h"
 #include "app/KavlenaApplication.h"
 #include "app/Preloader.h"
+#include "basket/OdemeSayfasi.h"
+#include "basket/SiparisGonder.h"
 #include "basket/StokBilgi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"

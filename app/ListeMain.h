@@ -22,6 +22,7 @@ class TfrmListeMain;
 }
 class QLabel;
 class QToolButton;
+class QUrl;
 class TProperties;
 class TProgramUser;
 class TDataListeModul;
@@ -35,6 +36,8 @@ class TAramaSayfasi;
 }
 namespace sepet {
 class TSepetSayfasi;
+class TSiparisGonder;
+class TOdemeSayfasi;
 }
 class TMesajlasma;
 class TFinansSayfasi;
@@ -166,6 +169,12 @@ class TfrmListeMain : public QMainWindow {
   void ackMusteriSepetSecimExecute();
   // The single entry into adding or changing a basket line ("liste" or "sepet").
   void SiparisEkle(const QString& sStokkodu, const QString& sGonderimYeri);
+  // "Sipariş Gönder" of the basket page and the payment pages (ListeMainSiparis.cpp).
+  void actHemenSiparis();
+  void tabSanalPosIslemShow();
+  void tabSanalPos2Show();
+  void tabIadeShow();
+  sepet::TOdemeSayfasi* odemeSayfasi() const { return m_odemeSayfasi; }
   void ackCariSecimExecute();
   void actMusteriBilgileriExecute();
   void FormResize();
@@ -226,6 +235,9 @@ class TfrmListeMain : public QMainWindow {
   void SepetSayfasiniKur();      // the basket page and its hooks (ListeMainSepet.cpp)
   void SepetGorunurlukUygula(const Gorunurluk& g);
   void SepetSayfasiniBirak();  // the page goes: its hooks in the customer notice go with it
+  void SiparisSayfalariniKur();     // order sending and payment pages (ListeMainSiparis.cpp)
+  void DigerOdemeSistemleriYukle();  // "Sanal Pos 2" when the server names a second system
+  void OdemeSayfasiAc(const QUrl& adres);
   void AcikSepetSec(int rehber, const QStringList& kisit, const QVariantMap& parametreler = {});
   void MesajlasmaKur();          // banners, marquee, message timers and web pages on their places
   void FinansSayfalariniKur();   // the finance tabs and the aging lists (ListeMainFinans.cpp)
@@ -245,6 +257,9 @@ class TfrmListeMain : public QMainWindow {
   sepet::TSepetSayfasi* m_sepet = nullptr;
   std::unique_ptr<TStokBilgi> m_stokBilgi;
   TFinansSayfasi* m_finans = nullptr;
+  std::unique_ptr<sepet::TSiparisGonder> m_siparisGonder;
+  sepet::TOdemeSayfasi* m_odemeSayfasi = nullptr;
+  sepet::TOdemeSayfasi* m_sanalPos2 = nullptr;
   HataIsleyici m_hata;
   Gorunurluk m_gorunurluk;
   QStringList m_plasiyerKodlari;

@@ -71,6 +71,7 @@ void TfrmListeMain::SepetSayfasiniKur() {
     if (m_sepet) m_sepet->actSepetOpen();
   };
   SepetDoluMu = [this] { return m_sepet && m_sepet->SepetDoluMu(); };
+  SiparisSayfalariniKur();
 
   if (m_arama) {
     connect(m_arama, &katalog::TAramaSayfasi::sepeteEkle, this, &TfrmListeMain::SiparisEkle);
@@ -98,6 +99,7 @@ void TfrmListeMain::SepetSayfasiniBirak() {
   alan.sepetAktif = nullptr;
   alan.sepetAc = nullptr;
   m_sepet = nullptr;  // freed with the pages that refer to the user
+  m_siparisGonder.reset();
   m_stokBilgi.reset();
 }
 
@@ -105,6 +107,7 @@ void TfrmListeMain::SepetGorunurlukUygula(const Gorunurluk& g) {
   if (!m_sepet) return;
   m_sepet->AyarlariUygula({g.excelAktarAramaSepet, g.farkliCariyeAktarMenusu});
   m_sepet->SevkiyatYerleriniYukle();
+  DigerOdemeSistemleriYukle();
   if (m_arama)
     if (auto* a = m_arama->grdArama()->findChild<QAction*>(QStringLiteral("mnUrunSepetMusteriListesi")))
       a->setVisible(g.urunSepetMusteriListesiMenusu);

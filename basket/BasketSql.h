@@ -129,3 +129,32 @@ inline constexpr db::Statement StokDigerSepetMiktar{"basket.StokDigerSepetMiktar
                                                     "EXEC ap_StokDigerSepetMiktar :STOKKODU,:CARIKODU"};
 
 }  // namespace sql::basket
+
+namespace sql::basket {
+
+// ---- sending an order (TSiparisGonder) and the payment pages ----
+// Used by TfrmSiparisBilgi: the shipping types; the first row stands for no choice.
+inline constexpr db::Statement CariSepetSevkTipiGetir{"basket.CariSepetSevkTipiGetir",
+                                                      "EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"};
+// Used by OdemeyeYonlendir: column 0 whether the order is paid first, column 1 the amount.
+inline constexpr db::Statement OdemeyeYonlendir{"basket.OdemeyeYonlendir",
+                                                "EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI"};
+// Used by the order save; output @MESAJ is appended to the success message.
+inline constexpr db::Statement SiparisKaydetDepo{"basket.SiparisKaydetDepo", "ap_SiparisKaydetDepo"};
+// Used by the order's and the direct payment page's payment request; output @ODEMENO.
+inline constexpr db::Statement OdemeIstekKaydet{"basket.OdemeIstekKaydet", "ap_OdemeIstekKaydet"};
+// Used by the returns page; output @IADENO.
+inline constexpr db::Statement IadeIstekKaydet{"basket.IadeIstekKaydet", "ap_IadeIstekKaydet"};
+// Used at start-up: the second payment system's address.
+inline constexpr db::Statement DigerOdemeSistemleri{
+    "basket.DigerOdemeSistemleri",
+    "select * from tb_snlps_DigerOdemeSistemleri where ISAKTIF = 1 AND SISTEM_ADI = 'VESTRAL'"};
+// Used by TimerPos: the first row is a new card payment (columns 0 and 1 texts, 2 the amount).
+inline constexpr db::Statement PosMessage{"basket.PosMessage", "EXEC ap_PosMessage"};
+// Used by "Pos Makbuzları".
+inline constexpr db::Statement BankaMakbuz{"basket.BankaMakbuz", "EXEC ap_BankaMakbuz :KOD"};
+// Used by the salesman's "Sanal POS Raporu".
+inline constexpr db::Statement SanalPOSOdeme{"basket.SanalPOSOdeme",
+                                             "EXEC ap_SanalPOSOdeme :PLASIYERKODU,:BASLAMA,:BITIS"};
+
+}  // namespace sql::basket

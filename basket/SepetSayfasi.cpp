@@ -295,6 +295,24 @@ QString TSepetSayfasi::sevkiyatYeri() const {
 
 int TSepetSayfasi::sevkiyatDepo() const { return m_sevkiyat->checkedId(); }
 
+SepetDurumu TSepetSayfasi::sepetDurumu() const {
+  SepetDurumu d;
+  d.genelToplam = m_sepet.toplamlar().genelToplam();
+  d.tumu = m_sepet.tumu;
+  d.satirVar = !m_sepet.bos();
+  d.siparisNot = m_notlar->toPlainText();
+  const QAbstractButton* b = m_sevkiyat->checkedButton();
+  d.sevkiyatBaslik = b ? b->text() : QString();
+  d.sevkiyatDeger = sevkiyatYeri();
+  d.depoKodu = sevkiyatDepo();
+  return d;
+}
+
+void TSepetSayfasi::siparisKaydedildi() {
+  m_notlar->clear();
+  actSepetOpen();
+}
+
 bool TSepetSayfasi::SepetDoluMu() {
   try {
     actSepetOpen();

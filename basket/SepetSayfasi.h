@@ -3,6 +3,7 @@
 // server's totals, the order note and the shipping place, and the basket's operations. The
 // rules are TSepet's; the page reads the boxes, calls it and reloads.
 #include "basket/Sepet.h"
+#include "basket/SiparisGonder.h"
 
 #include <QWidget>
 #include <functional>
@@ -79,6 +80,10 @@ class TSepetSayfasi : public QWidget {
   // The chosen shipping place's value (SUBE_KODU followed by DEPO_KODU) and tag.
   QString sevkiyatYeri() const;
   int sevkiyatDepo() const;
+  // What "Sipariş Gönder" reads of the page: totals, scope, note and shipping place.
+  SepetDurumu sepetDurumu() const;
+  // After a saved order: the note is cleared and the basket reloaded.
+  void siparisKaydedildi();
 
  signals:
   void muadilGoster(const QString& muadilKod);

@@ -91,6 +91,7 @@ ProcRegistry::ProcRegistry() {
   registerBasketProcs(*this);
   registerMessagingProcs(*this);
   registerAccountProcs(*this);
+  registerOrderProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

@@ -97,5 +97,6 @@ void registerCatalogueProcs(ProcRegistry& r);
 void registerBasketProcs(ProcRegistry& r);
 void registerMessagingProcs(ProcRegistry& r);
 void registerAccountProcs(ProcRegistry& r);
+void registerOrderProcs(ProcRegistry& r);
 
 }  // namespace standin

@@ -5,6 +5,8 @@
 // discount group and the brand, 4 and 6 from the product, 5 from a percent campaign, and a
 // net-price campaign that sets the net price itself. A basket line adds the salesman's extra
 // discount (cep_isk) on top of that net price; a special price (OZELFIYAT > 0) replaces it.
+#include "server/procs/BasketProcs.h"
+
 #include "server/Procedures.h"
 
 #include "core/db/DbError.h"
@@ -47,6 +49,8 @@ db::RowSetPtr apStokBilgiGetir(ProcContext& c) {
   return c.select(sql, {{"STOK", c.str("STOK_KODU").trimmed()}, {"IG", iskontoGrubu(c, cari)}});
 }
 
+}  // namespace
+
 // The lines of the customer :C in the scope (a line whose product left the catalogue stays
 // visible, so that it can be deleted) (:TUMU 1: all; else the writer :PM, :PK, :T), with
 // the line's net price NET, its VAT rate and the general-discount price ISKFIAT.
@@ -88,6 +92,8 @@ QVariantMap kapsam(ProcContext& c) {
           {"T", c.integer("TERMINALNO")},
           {"IG", iskontoGrubu(c, cari)}};
 }
+
+namespace {
 
 // The basket view; the outputs are the totals of the ticked lines of the scope.
 db::RowSetPtr apSepet(ProcContext& c) {

@@ -1,0 +1,129 @@
+// The main window's order sending and card payment pages: "Sipariş Gönder" of the basket page,
+// "Sanal Pos İşlem" with its direct payment request, "Sanal Pos 2", and the returns page.
+#include "app/ListeMain.h"
+
+#include "basket/BasketSql.h"
+#include "basket/OdemeAdresi.h"
+#include "basket/OdemeSayfasi.h"
+#include "basket/SepetSayfasi.h"
+#include "basket/SiparisBilgi.h"
+#include "basket/SiparisGonder.h"
+#include "basket/VadeUyarisi.h"
+#include "core/AppContext.h"
+#include "core/DataListeModul.h"
+#include "core/MusteriYukle.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
+#include "core/db/Query.h"
+#include "ui_ListeMain.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace {
+const char* const kPosBekle = "Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz..";
+const char* const kIadeBekle = "İade işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz..";
+
+void sayfayaKoy(QWidget* tab, QWidget* w) {
+  auto* l = tab->layout() ? tab->layout() : new QVBoxLayout(tab);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(w);
+}
+}  // namespace
+
+void TfrmListeMain::SiparisSayfalariniKur() {
+  if (m_siparisGonder || !m_sepet) return;
+  sepet::TSiparisGonder::Baglam b{
+      m_data->dbSirket, *m_user, *m_props,
+      [this] {
+        MusteriYukle(m_data->dbSirket, *m_user, m_user->CariKodu);
+        if (!m_user->isSalesman()) m_data->YetkiYukle(m_user->CariKodu, m_user->TerninalNo);
+      },
+      [this] { sepet::VadeKontrol(m_data->dbSirket, *m_user, *m_props); },
+      [this](sepet::SevkBilgisi& s) { return sepet::SiparisBilgiAl(m_data->dbSirket, *m_user, *m_props, s, this); },
+      [this] {
+        m_odemeSayfasi->tag = 1;
+        ui->pgcSanalPos->setCurrentWidget(ui->tabSanalPosIslem);
+        SayfayaGec(ui->tabSanalPOS, ui->btnSanalPos);
+        tabSanalPosIslemShow();  // clears the mark when the tab was already the current one
+      },
+      [this](const QUrl& adres) { OdemeSayfasiAc(adres); }};
+  m_siparisGonder = std::make_unique<sepet::TSiparisGonder>(std::move(b));
+  connect(m_sepet, &sepet::TSepetSayfasi::siparisGonder, this, &TfrmListeMain::actHemenSiparis);
+
+  m_odemeSayfasi = new sepet::TOdemeSayfasi(QString::fromUtf8(kPosBekle));
+  m_odemeSayfasi->setObjectName(QStringLiteral("pnlSanalPosIslem"));
+  sayfayaKoy(ui->tabSanalPosIslem, m_odemeSayfasi);
+  connect(m_odemeSayfasi, &sepet::TOdemeSayfasi::yenileIstendi, this, &TfrmListeMain::tabSanalPosIslemShow);
+
+  m_sanalPos2 = new sepet::TOdemeSayfasi(QString());
+  m_sanalPos2->setObjectName(QStringLiteral("tabSanalPos2"));
+  ui->pgcSanalPos->addTab(m_sanalPos2, QStringLiteral("Sanal Pos 2"));
+  ui->pgcSanalPos->setTabVisible(ui->pgcSanalPos->indexOf(m_sanalPos2), false);
+  connect(m_sanalPos2, &sepet::TOdemeSayfasi::yenileIstendi, this, &TfrmListeMain::tabSanalPos2Show);
+
+  auto* iade = new QLabel(QString::fromUtf8(kIadeBekle));
+  iade->setAlignment(Qt::AlignCenter);
+  sayfayaKoy(ui->TabIade, iade);
+
+  auto gosterildi = [this] {
+    if (aktifSayfa() == ui->TabIade) tabIadeShow();
+    if (aktifSayfa() != ui->tabSanalPOS) return;
+    if (ui->pgcSanalPos->currentWidget() == ui->tabSanalPosIslem) tabSanalPosIslemShow();
+    if (ui->pgcSanalPos->currentWidget() == m_sanalPos2) tabSanalPos2Show();
+  };
+  connect(ui->pgcWorkArea, &QStackedWidget::currentChanged, this, gosterildi);
+  connect(ui->pgcSanalPos, &QTabWidget::currentChanged, this, gosterildi);
+}
+
+void TfrmListeMain::actHemenSiparis() {
+  if (!m_siparisGonder || !m_sepet) return;
+  m_sepet->btnSiparisGonder()->setEnabled(false);
+  struct Ac {
+    QWidget* w;
+    ~Ac() { w->setEnabled(true); }
+  } ac{m_sepet->btnSiparisGonder()};
+  const auto sonuc = m_siparisGonder->gonder([this] { return m_sepet->sepetDurumu(); });
+  if (sonuc == sepet::TSiparisGonder::Sonuc::Kaydedildi) m_sepet->siparisKaydedildi();
+}
+
+void TfrmListeMain::OdemeSayfasiAc(const QUrl& adres) {
+  if (m_props->PosExternal)
+    sepet::varsayilanTarayicidaAc(adres);
+  else
+    m_odemeSayfasi->ac(adres);
+}
+
+void TfrmListeMain::tabSanalPosIslemShow() {
+  if (!m_odemeSayfasi || !App().GirisBasarili) return;
+  if (m_odemeSayfasi->tag == 1) {  // the order flow made its own request
+    m_odemeSayfasi->tag = 0;
+    return;
+  }
+  const qint64 no = sepet::OdemeIstekKaydet(m_data->dbSirket, *m_user, nullptr, 0);
+  OdemeSayfasiAc(sepet::odemeSayfasiAdresi(m_props->SanalPosUrl, no));
+}
+
+void TfrmListeMain::DigerOdemeSistemleriYukle() {
+  if (!m_sanalPos2) return;
+  db::Query q(m_data->dbSirket, sql::basket::DigerOdemeSistemleri);
+  q.open();
+  const bool var = q.next();
+  if (var) m_props->SanalPOsUrl2 = q.str(QStringLiteral("URL"));
+  ui->pgcSanalPos->setTabVisible(ui->pgcSanalPos->indexOf(m_sanalPos2), var);
+}
+
+void TfrmListeMain::tabSanalPos2Show() {
+  if (!m_sanalPos2 || m_props->SanalPOsUrl2.isEmpty()) return;
+  try {
+    m_sanalPos2->ac(sepet::sanalPos2Adresi(m_props->SanalPOsUrl2, m_user->kayitId(), m_user->CariKodu));
+  } catch (const std::exception&) {
+    // The second payment system's page is a convenience; its errors are not reported.
+  }
+}
+
+void TfrmListeMain::tabIadeShow() {
+  if (!App().GirisBasarili) return;
+  const qint64 no = sepet::IadeIstekKaydet(m_data->dbSirket, *m_user);
+  sepet::varsayilanTarayicidaAc(sepet::iadeAdresi(m_props->IadeUrl, no));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// What the order procedures share with the basket procedures: the basket lines of a scope with
+// their prices, and the scope's parameters read from a call.
+#include "server/Procedures.h"
+
+namespace standin {
+
+// A SELECT of the basket lines of the customer :C in the scope (:TUMU, :PM, :PK, :T) with the
+// net price NET of each line for the discount group :IG.
+QString sepetSatirlari();
+// The values for sepetSatirlari() from a call's CARIKOD, PLASIYERMI, PLASIYERKODU, TERMINALNO
+// and TUMU.
+QVariantMap kapsam(ProcContext& c);
+
+}  // namespace standin
