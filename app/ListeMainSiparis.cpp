@@ -45,7 +45,9 @@ void TfrmListeMain::SiparisSayfalariniKur() {
         m_odemeSayfasi->tag = 1;
         ui->pgcSanalPos->setCurrentWidget(ui->tabSanalPosIslem);
         SayfayaGec(ui->tabSanalPOS, ui->btnSanalPos);
-        tabSanalPosIslemShow();  // clears the mark when the tab was already the current one
+        // The tab was already the one shown: no showing took the mark, and the next showing must
+        // make its own request.
+        m_odemeSayfasi->tag = 0;
       },
       [this](const QUrl& adres) { OdemeSayfasiAc(adres); }};
   m_siparisGonder = std::make_unique<sepet::TSiparisGonder>(std::move(b));
