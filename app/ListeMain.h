@@ -38,6 +38,8 @@ namespace sepet {
 class TSepetSayfasi;
 class TSiparisGonder;
 class TOdemeSayfasi;
+class TPosMakbuzSayfasi;
+class TSanalPosRaporu;
 }
 class TMesajlasma;
 class TFinansSayfasi;
@@ -75,7 +77,7 @@ class TfrmListeMain : public QMainWindow {
   void tmrBannerRightTimer();
   void tmrFooterTimer();
   void tmrSiparisOnayTimer() {}        // filled by the order approval feature
-  void TimerPosTimer() {}              // filled by the card payment feature
+  void TimerPosTimer();                // the staff's notice of a new card payment (ListeMainSiparis.cpp)
 
   // The running clock of the time the program was active, in seconds (read by the search log).
   qint64 aktifSure() const;
@@ -175,6 +177,7 @@ class TfrmListeMain : public QMainWindow {
   void tabSanalPos2Show();
   void tabIadeShow();
   sepet::TOdemeSayfasi* odemeSayfasi() const { return m_odemeSayfasi; }
+  sepet::TPosMakbuzSayfasi* posMakbuzSayfasi() const { return m_posMakbuz; }
   void ackCariSecimExecute();
   void actMusteriBilgileriExecute();
   void FormResize();
@@ -260,6 +263,8 @@ class TfrmListeMain : public QMainWindow {
   std::unique_ptr<sepet::TSiparisGonder> m_siparisGonder;
   sepet::TOdemeSayfasi* m_odemeSayfasi = nullptr;
   sepet::TOdemeSayfasi* m_sanalPos2 = nullptr;
+  sepet::TPosMakbuzSayfasi* m_posMakbuz = nullptr;
+  sepet::TSanalPosRaporu* m_sanalPosRaporu = nullptr;
   HataIsleyici m_hata;
   Gorunurluk m_gorunurluk;
   QStringList m_plasiyerKodlari;

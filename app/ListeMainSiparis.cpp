@@ -5,6 +5,7 @@
 #include "basket/BasketSql.h"
 #include "basket/OdemeAdresi.h"
 #include "basket/OdemeSayfasi.h"
+#include "basket/PosSayfalari.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/SiparisBilgi.h"
 #include "basket/SiparisGonder.h"
@@ -18,7 +19,15 @@
 #include "ui_ListeMain.h"
 
 #include <QBoxLayout>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 const char* const kPosBekle = "Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz..";
@@ -29,6 +38,43 @@ void sayfayaKoy(QWidget* tab, QWidget* w) {
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(w);
 }
+// The desktop alert of a notice: bottom right of the screen, header "Uyari (count)", gone after
+// three seconds. A small stand-in form until the messages' own alert takes its place.
+void MasaustuUyarisi(const QString& mesaj, const QString& sayi) {
+  auto* w = new QLabel;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setAttribute(Qt::WA_ShowWithoutActivating);
+  w->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  w->setObjectName(QStringLiteral("frmMasaustuUyarisi"));
+  w->setTextFormat(Qt::PlainText);
+  w->setText(QStringLiteral("Uyari (%1)\n%2").arg(sayi, mesaj));
+  w->setMargin(12);
+  w->setStyleSheet(QStringLiteral("QLabel { background: #fffbe6; border: 1px solid #8a6d3b; }"));
+  w->adjustSize();
+  if (QScreen* ekran = QGuiApplication::primaryScreen()) {
+    const QRect r = ekran->availableGeometry();
+    w->move(r.right() - w->width() - 8, r.bottom() - w->height() - 8);
+  }
+  w->show();
+  QTimer::singleShot(3000, w, &QWidget::close);
+}
+
+// Plays the notice sound (a WAV held in the program) without waiting for it.
+void SesCal(const QByteArray& wav) {
+  if (wav.isEmpty()) return;
+  static QSoundEffect* ses = nullptr;
+  if (!ses) {
+    const QString yol = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                            .filePath(QStringLiteral("kavlena_ses.wav"));
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly) || f.write(wav) != wav.size()) return;
+    f.close();
+    ses = new QSoundEffect(qApp);
+    ses->setSource(QUrl::fromLocalFile(yol));
+  }
+  ses->play();
+}
+
 }  // namespace
 
 void TfrmListeMain::SiparisSayfalariniKur() {
@@ -68,11 +114,22 @@ void TfrmListeMain::SiparisSayfalariniKur() {
   iade->setAlignment(Qt::AlignCenter);
   sayfayaKoy(ui->TabIade, iade);
 
+  m_posMakbuz = new sepet::TPosMakbuzSayfasi;
+  sayfayaKoy(ui->tabPosMakbuz, m_posMakbuz);
+  m_sanalPosRaporu = new sepet::TSanalPosRaporu;
+  m_sanalPosRaporu->setObjectName(QStringLiteral("tabSanalPosRaporu"));
+  ui->pgcPlasiyer->addTab(m_sanalPosRaporu, QStringLiteral("Sanal POS Raporu"));
+  connect(m_sanalPosRaporu->btnGetir(), &QPushButton::clicked, this, [this] {
+    if (App().GirisBasarili) m_sanalPosRaporu->getir(m_data->dbSirket, m_user->CariPlasiyerKodu);
+  });
+
   auto gosterildi = [this] {
     if (aktifSayfa() == ui->TabIade) tabIadeShow();
     if (aktifSayfa() != ui->tabSanalPOS) return;
-    if (ui->pgcSanalPos->currentWidget() == ui->tabSanalPosIslem) tabSanalPosIslemShow();
-    if (ui->pgcSanalPos->currentWidget() == m_sanalPos2) tabSanalPos2Show();
+    QWidget* alt = ui->pgcSanalPos->currentWidget();
+    if (alt == ui->tabSanalPosIslem) tabSanalPosIslemShow();
+    if (alt == m_sanalPos2) tabSanalPos2Show();
+    if (alt == ui->tabPosMakbuz && App().GirisBasarili) m_posMakbuz->yukle(m_data->dbSirket, m_user->CariKodu);
   };
   connect(ui->pgcWorkArea, &QStackedWidget::currentChanged, this, gosterildi);
   connect(ui->pgcSanalPos, &QTabWidget::currentChanged, this, gosterildi);
@@ -128,4 +185,16 @@ void TfrmListeMain::tabIadeShow() {
   if (!App().GirisBasarili) return;
   const qint64 no = sepet::IadeIstekKaydet(m_data->dbSirket, *m_user);
   sepet::varsayilanTarayicidaAc(sepet::iadeAdresi(m_props->IadeUrl, no));
+}
+
+void TfrmListeMain::TimerPosTimer() {
+  if (!m_data) return;
+  try {
+    const auto b = sepet::PosMesajiAl(m_data->dbSirket);
+    if (!b) return;
+    SesCal(m_sesWav);
+    MasaustuUyarisi(b->mesaj, b->tutar);
+  } catch (const std::exception&) {
+    // A failed tick is tried again at the next one.
+  }
 }

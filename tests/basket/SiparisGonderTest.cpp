@@ -1,6 +1,7 @@
 // "Sipariş Gönder": the refusal rules, the server's own refusals, the save, the payment road,
 // the double-send guard, the shipping dialog and the payment addresses.
 #include "basket/OdemeAdresi.h"
+#include "basket/PosSayfalari.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/SiparisBilgi.h"
 #include "basket/SiparisGonder.h"
@@ -11,8 +12,10 @@
 #include "core/db/Query.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
+#include "ui/common/grid/Grid.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QTextEdit>
 
 namespace {
@@ -396,6 +399,45 @@ TEST_F(SiparisGonderTest, TheShippingDialogRefusesTheNoChoiceRow) {
   sepet::TfrmSiparisBilgi plasiyer(conn, user, props);
   EXPECT_GT(plasiyer.cmbSevkSekli()->findText("PLASİYER TESLİM"), 0);
   EXPECT_EQ(plasiyer.bilgi().bakiyeTakibi, "BVAR");
+}
+
+TEST_F(SiparisGonderTest, EachCardPaymentIsReportedOnceAndListedForItsCustomer) {
+  const QString isim = tek(conn, "SELECT CARI_ISIM FROM tb_carisabit WHERE CARI_KOD = :C", {{"C", cari}}).toString();
+  const QString baska = tek(conn, "SELECT CARI_KOD FROM tb_carisabit WHERE CARI_KOD <> :C LIMIT 1", {{"C", cari}}).toString();
+  const QString bugun = QDate::currentDate().toString("yyyy-MM-dd");
+  for (const auto& [k, tutar, gun] : {std::tuple{cari, 1234.5, bugun}, std::tuple{baska, 99.0, bugun},
+                                      std::tuple{cari, 10.0, QString("2020-01-02")}})
+    calistir(conn, "INSERT INTO tb_sanalpos_odeme (CARI_KOD, ISLEMTARIHI, BANKAADI, TUTAR, KOMISYONLUTUTAR)"
+                   " VALUES (:K, :G, 'Banka', :T, :T)",
+             {{"K", k}, {"G", gun + " 10:00:00"}, {"T", tutar}});
+
+  const auto ilk = sepet::PosMesajiAl(conn);
+  ASSERT_TRUE(ilk);
+  EXPECT_EQ(ilk->mesaj, cari + " " + isim);
+  EXPECT_EQ(ilk->tutar, "1.234,50 TL Ödeme");
+  EXPECT_TRUE(sepet::PosMesajiAl(conn));
+  EXPECT_TRUE(sepet::PosMesajiAl(conn));
+  EXPECT_FALSE(sepet::PosMesajiAl(conn));  // every payment was reported, none twice
+
+  sepet::TPosMakbuzSayfasi makbuz;
+  makbuz.yukle(conn, cari);
+  ASSERT_EQ(makbuz.grdPosMakbuz()->rowCount(), 2);
+  EXPECT_EQ(makbuz.grdPosMakbuz()->currentRow(), 1);  // the last payment
+  EXPECT_EQ(makbuz.grdPosMakbuz()->currentRowData().real("KOMISYONLUTUTAR"), 1234.5);
+
+  sepet::TSanalPosRaporu rapor;
+  rapor.baslangic()->setDate(QDate::currentDate());
+  rapor.bitis()->setDate(QDate::currentDate());
+  rapor.getir(conn, QString());
+  EXPECT_EQ(rapor.grid()->rowCount(), 2);  // today's, every customer's
+  const QString plasiyer =
+      tek(conn, "SELECT IFNULL(PLASIYER_KODU, '') FROM tb_carisabit WHERE CARI_KOD = :C", {{"C", cari}}).toString();
+  rapor.getir(conn, plasiyer.isEmpty() ? "YOK" : plasiyer);
+  for (int i = 0; i < rapor.grid()->rowCount(); ++i)
+    EXPECT_EQ(tek(conn, "SELECT IFNULL(PLASIYER_KODU, '') FROM tb_carisabit WHERE CARI_KOD = :C",
+                  {{"C", rapor.grid()->model()->row(i).str("CARI_KOD")}})
+                  .toString(),
+              plasiyer);
 }
 
 }  // namespace
