@@ -191,6 +191,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoPurchases(db, o);
     createDemoMessaging(db);
     createDemoFinance(db, o);
+    createDemoPayments(db);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));

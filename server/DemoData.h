@@ -73,5 +73,7 @@ void createDemoMessaging(QSqlDatabase& db);
 void createDemoFinance(QSqlDatabase& db, const DemoOptions& options);
 // `count` more invoices and collections for one customer over the last two years (benchmarks).
 void addDemoMovements(QSqlDatabase& db, const QString& cariKod, int count, quint32 seed);
+// Card payments and the account that pays its orders first (after the accounts).
+void createDemoPayments(QSqlDatabase& db);
 
 }  // namespace standin

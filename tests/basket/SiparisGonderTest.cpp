@@ -405,6 +405,7 @@ TEST_F(SiparisGonderTest, EachCardPaymentIsReportedOnceAndListedForItsCustomer) 
   const QString isim = tek(conn, "SELECT CARI_ISIM FROM tb_carisabit WHERE CARI_KOD = :C", {{"C", cari}}).toString();
   const QString baska = tek(conn, "SELECT CARI_KOD FROM tb_carisabit WHERE CARI_KOD <> :C LIMIT 1", {{"C", cari}}).toString();
   const QString bugun = QDate::currentDate().toString("yyyy-MM-dd");
+  calistir(conn, "DELETE FROM tb_sanalpos_odeme");
   for (const auto& [k, tutar, gun] : {std::tuple{cari, 1234.5, bugun}, std::tuple{baska, 99.0, bugun},
                                       std::tuple{cari, 10.0, QString("2020-01-02")}})
     calistir(conn, "INSERT INTO tb_sanalpos_odeme (CARI_KOD, ISLEMTARIHI, BANKAADI, TUTAR, KOMISYONLUTUTAR)"
