@@ -16,18 +16,16 @@
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/db/Query.h"
+#include "messaging/Mesajlasma.h"
 #include "ui_ListeMain.h"
 
 #include <QBoxLayout>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSoundEffect>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace {
 const char* const kPosBekle = "Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz..";
@@ -38,27 +36,6 @@ void sayfayaKoy(QWidget* tab, QWidget* w) {
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(w);
 }
-// The desktop alert of a notice: bottom right of the screen, header "Uyari (count)", gone after
-// three seconds. A small stand-in form until the messages' own alert takes its place.
-void MasaustuUyarisi(const QString& mesaj, const QString& sayi) {
-  auto* w = new QLabel;
-  w->setAttribute(Qt::WA_DeleteOnClose);
-  w->setAttribute(Qt::WA_ShowWithoutActivating);
-  w->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-  w->setObjectName(QStringLiteral("frmMasaustuUyarisi"));
-  w->setTextFormat(Qt::PlainText);
-  w->setText(QStringLiteral("Uyari (%1)\n%2").arg(sayi, mesaj));
-  w->setMargin(12);
-  w->setStyleSheet(QStringLiteral("QLabel { background: #fffbe6; border: 1px solid #8a6d3b; }"));
-  w->adjustSize();
-  if (QScreen* ekran = QGuiApplication::primaryScreen()) {
-    const QRect r = ekran->availableGeometry();
-    w->move(r.right() - w->width() - 8, r.bottom() - w->height() - 8);
-  }
-  w->show();
-  QTimer::singleShot(3000, w, &QWidget::close);
-}
-
 // Plays the notice sound (a WAV held in the program) without waiting for it.
 void SesCal(const QByteArray& wav) {
   if (wav.isEmpty()) return;
@@ -193,7 +170,7 @@ void TfrmListeMain::TimerPosTimer() {
     const auto b = sepet::PosMesajiAl(m_data->dbSirket);
     if (!b) return;
     SesCal(m_sesWav);
-    MasaustuUyarisi(b->mesaj, b->tutar);
+    if (m_mesajlasma) m_mesajlasma->PopupMessage(b->mesaj, b->tutar, UyariKonusu::Odeme);
   } catch (const std::exception&) {
     // A failed tick is tried again at the next one.
   }
