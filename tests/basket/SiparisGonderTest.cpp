@@ -381,6 +381,10 @@ TEST_F(SiparisGonderTest, TheShippingDialogRefusesTheNoChoiceRow) {
   sepet::TfrmSiparisBilgi frm(conn, user, props);
   QComboBox* cmb = frm.cmbSevkSekli();
   ASSERT_GT(cmb->count(), 1);
+  if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) {
+    frm.show();
+    frm.grab().save(QStringLiteral("/tmp/siparis_bilgi.png"));
+  }
   EXPECT_EQ(cmb->currentIndex(), 0);
   QStringList tipler;
   for (int i = 0; i < cmb->count(); ++i) tipler << cmb->itemText(i);
