@@ -2,6 +2,7 @@
 // "Sanal Pos İşlem" with its direct payment request, "Sanal Pos 2", and the returns page.
 #include "app/ListeMain.h"
 
+#include "account/VadeUyari.h"
 #include "basket/BasketSql.h"
 #include "basket/OdemeAdresi.h"
 #include "basket/OdemeSayfasi.h"
@@ -9,7 +10,6 @@
 #include "basket/SepetSayfasi.h"
 #include "basket/SiparisBilgi.h"
 #include "basket/SiparisGonder.h"
-#include "basket/VadeUyarisi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/MusteriYukle.h"
@@ -62,7 +62,7 @@ void TfrmListeMain::SiparisSayfalariniKur() {
         MusteriYukle(m_data->dbSirket, *m_user, m_user->CariKodu);
         if (!m_user->isSalesman()) m_data->YetkiYukle(m_user->CariKodu, m_user->TerninalNo);
       },
-      [this] { sepet::VadeKontrol(m_data->dbSirket, *m_user, *m_props); },
+      [this] { VadeKontrol(m_data->dbSirket, *m_props, m_user->CariKodu); },
       [this](sepet::SevkBilgisi& s) { return sepet::SiparisBilgiAl(m_data->dbSirket, *m_user, *m_props, s, this); },
       [this] {
         m_odemeSayfasi->tag = 1;

@@ -50,7 +50,7 @@ class Rng {
 
 // Raise when the demo generator writes other rows with the same schema, so that files made by an
 // older build are made anew.
-inline constexpr int kDemoDataVersion = 3;
+inline constexpr int kDemoDataVersion = 4;
 
 // Writes a new database file (an existing one is replaced) stamped with schemaVersion(); throws
 // db::DbError.
