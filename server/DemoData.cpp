@@ -19,12 +19,6 @@ void exec(QSqlQuery& q, const char* what) {
   if (!q.exec()) throw db::DbError(QString::fromLatin1(what), q.lastError().databaseText());
 }
 
-QSqlQuery prepare(QSqlDatabase& db, const QString& sql) {
-  QSqlQuery q(db);
-  if (!q.prepare(sql)) throw db::DbError(sql.left(60), q.lastError().databaseText());
-  return q;
-}
-
 const char* const kCities[][2] = {
     {"İSTANBUL", "Bayrampaşa"}, {"İSTANBUL", "İkitelli"}, {"ANKARA", "Ostim"}, {"ANKARA", "Siteler"},
     {"İZMİR", "Kemalpaşa"},     {"BURSA", "Nilüfer"},     {"KONYA", "Karatay"}, {"ADANA", "Seyhan"},
@@ -40,7 +34,7 @@ const char* const kSuffixes[] = {"Ltd. Şti.", "San. ve Tic. Ltd. Şti.", "A.Ş.
 }  // namespace
 
 void createDemoSettings(QSqlDatabase& db, const QString& version) {
-  QSqlQuery q = prepare(db, QStringLiteral(
+  QSqlQuery q = prepareDemo(db, QStringLiteral(
       "INSERT INTO tb_ayarlar (teccat_adres, ISKATALOG, KATALOG_NAME, VTSUNUCU_ADRES, VTSUNUCU_USER,"
       " VTSUNUCU_PASSWORD, vtsunucu_dbase, SERINO, VERSIYON, YAZIHIZI,"
       " ISK1NAME, ISK2NAME, ISK3NAME, ISK4NAME, ISK5NAME, ISK6NAME, ISK7NAME,"
@@ -82,7 +76,7 @@ void createDemoAccounts(QSqlDatabase& db, const DemoOptions& o, Rng& rng) {
   const QString initial = text::md5Cp1254(QString::fromLatin1(demo::kInitialPassword));
 
   // Salesmen: PLS01 .. PLS05, each with a region; PLS01 is restricted to his own customers.
-  QSqlQuery pls = prepare(db, QStringLiteral(
+  QSqlQuery pls = prepareDemo(db, QStringLiteral(
       "INSERT INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU, PLASIYER_ADI, TELEFON, EMAIL, sifre,"
       " KULLANICITIPI, NETSISADI, NETSISFIFRE, PLSKISIT, ISK_ISACTIVE, ISKKISIT_ISACTIVE, SIPARIS_MESSAGE,"
       " POS_MESSAGE, ISOZELFIYAT, IADEYETKI) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
@@ -103,7 +97,7 @@ void createDemoAccounts(QSqlDatabase& db, const DemoOptions& o, Rng& rng) {
     exec(pls, "tb_plasiyer");
   }
 
-  QSqlQuery cari = prepare(db, QStringLiteral(
+  QSqlQuery cari = prepareDemo(db, QStringLiteral(
       "INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, ADRES1, IL, ILCE, TELEFON1, EMAIL, VERGI_DAIRESI,"
       " VERGI_NO, KOSUL_KODU, PLASIYER_KODU, GRUP_KODU, CARIDURUM, ISKONTO_GRUBU, IS_KARGOLIMIT, RISK_LIMITI,"
       " sifre1, sifre2, sifre3, IADEYETKI) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
@@ -135,7 +129,7 @@ void createDemoAccounts(QSqlDatabase& db, const DemoOptions& o, Rng& rng) {
   }
 
   // Permissions: the demo customer may do everything; some others are restricted.
-  QSqlQuery yetki = prepare(db, QStringLiteral(
+  QSqlQuery yetki = prepareDemo(db, QStringLiteral(
       "INSERT INTO TB_CARIYETKI (CARI_KOD, TERMINALNO, SIPARIS_GECME, ARAMA_YAPSIN, HAREKET_GORME,"
       " YASLANDIRMA_GORME, POS_KULLANIM, BEKLEMEVRAK_GORME, ENCOKSATAN_GORME, REPXPERT_GORME, RESIM_GOSTER,"
       " MUADIL_GOSTER, MIKTAR_GOSTERME) VALUES (?,0,?,1,?,?,?,1,?,1,1,1,?)"));
@@ -148,7 +142,7 @@ void createDemoAccounts(QSqlDatabase& db, const DemoOptions& o, Rng& rng) {
   }
 
   // Customer movements of the last two years: invoices (debts) and collections (credits).
-  QSqlQuery har = prepare(db, QStringLiteral(
+  QSqlQuery har = prepareDemo(db, QStringLiteral(
       "INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, ACIKLAMA, HKA, BORC, ALACAK)"
       " VALUES (?,?,?,?,?,?,?,?)"));
   const QDate today = QDate::currentDate();
@@ -170,6 +164,17 @@ void createDemoAccounts(QSqlDatabase& db, const DemoOptions& o, Rng& rng) {
       exec(har, "TBLCAHAR");
     }
   }
+}
+
+QSqlQuery prepareDemo(QSqlDatabase& db, const QString& sql) {
+  QSqlQuery q(db);
+  if (!q.prepare(sql)) throw db::DbError(sql.left(60), q.lastError().databaseText());
+  return q;
+}
+
+void runDemo(QSqlQuery& q, const QVariantList& values, const char* what) {
+  for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
+  if (!q.exec()) throw db::DbError(QString::fromLatin1(what), q.lastError().databaseText());
 }
 
 bool isCurrentDemoDatabase(const QString& file) { return fileSchemaVersion(file) == schemaVersion(); }

@@ -5,6 +5,8 @@
 #include "core/SifreDegisimi.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 #include <QtGlobal>
 #include <iterator>
@@ -51,6 +53,10 @@ class Rng {
 // Raise when the demo generator writes other rows with the same schema, so that files made by an
 // older build are made anew.
 inline constexpr int kDemoDataVersion = 4;
+
+// The generator's statements: prepared, bound in order and run; a failure is a db::DbError.
+QSqlQuery prepareDemo(QSqlDatabase& db, const QString& sql);
+void runDemo(QSqlQuery& q, const QVariantList& values, const char* what);
 
 // Writes a new database file (an existing one is replaced) stamped with schemaVersion(); throws
 // db::DbError.

@@ -14,18 +14,7 @@
 namespace standin {
 namespace {
 
-QSqlQuery prepare(QSqlDatabase& db, const QString& sql) {
-  QSqlQuery q(db);
-  if (!q.prepare(sql)) throw db::DbError(sql.left(60), q.lastError().databaseText());
-  return q;
-}
-
-void run(QSqlQuery& q, const QVariantList& values, const char* what) {
-  for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
-  if (!q.exec()) throw db::DbError(QString::fromLatin1(what), q.lastError().databaseText());
-}
-
-void run(QSqlDatabase& db, const QString& sql) {
+void execSql(QSqlDatabase& db, const QString& sql) {
   QSqlQuery q(db);
   if (!q.exec(sql)) throw db::DbError(sql.left(60), q.lastError().databaseText());
 }
@@ -50,23 +39,23 @@ const char* const kBorclular[] = {"Yılmaz Nakliyat", "Kaya Otomotiv", "Demir Lo
 class Yazici {
  public:
   explicit Yazici(QSqlDatabase& db)
-      : har(prepare(db, QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, ACIKLAMA, HKA,"
+      : har(prepareDemo(db, QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, ACIKLAMA, HKA,"
                                        " BORC, ALACAK, PLASIYER_KODU) VALUES (?,?,?,?,?,?,?,?,"
                                        " (SELECT PLASIYER_KODU FROM tb_carisabit WHERE CARI_KOD = ?))"))),
-        cek(prepare(db, QStringLiteral("INSERT INTO TBLCEK (CARI_KOD, EVRAK_TIPI, EVRAKNO, VADETARIH, ASIL_BORCLU,"
+        cek(prepareDemo(db, QStringLiteral("INSERT INTO TBLCEK (CARI_KOD, EVRAK_TIPI, EVRAKNO, VADETARIH, ASIL_BORCLU,"
                                        " TUTAR, EVRAK_BILGI, CIRO_TARIH, CIRO_ISIM, SERINO, TAHSIL)"
                                        " VALUES (?,?,?,?,?,?,?,?,?,?,?)"))) {}
 
   void hareket(const QString& cari, const QDate& tarih, const QVariant& vade, const QString& belge,
                const QString& aciklama, const char* hka, double borc, double alacak) {
-    run(har, {cari, iso(tarih), vade, belge, aciklama, QString::fromLatin1(hka), borc, alacak, cari}, "TBLCAHAR");
+    runDemo(har, {cari, iso(tarih), vade, belge, aciklama, QString::fromLatin1(hka), borc, alacak, cari}, "TBLCAHAR");
   }
   // A cheque or bond received on `alis` and due on `vade`, with its credit movement.
   void cekSenet(Rng& rng, const QString& cari, const QDate& alis, const QDate& vade, double tutar) {
     const bool senet = rng.chance(30);
     const QString no = QStringLiteral("%1%2").arg(senet ? "SNT" : "CEK").arg(++m_evrak, 6, 10, QChar('0'));
     const bool cirolu = rng.chance(25);
-    run(cek,
+    runDemo(cek,
         {cari, senet ? QStringLiteral("Senet") : QStringLiteral("Çek"), no, iso(vade),
          QString::fromUtf8(rng.pick(kBorclular)), tutar,
          senet ? QStringLiteral("İstanbul") : QString::fromUtf8(rng.pick(kBankalar)),
@@ -87,8 +76,8 @@ class Yazici {
 // oldest of them overdue.
 void demoMusteriGecmisi(QSqlDatabase& db, Yazici& w, Rng& rng) {
   const QString cari = QString::fromLatin1(demo::kCustomer);
-  QSqlQuery sil = prepare(db, QStringLiteral("DELETE FROM TBLCAHAR WHERE CARI_KOD = ?"));
-  run(sil, {cari}, "TBLCAHAR");
+  QSqlQuery sil = prepareDemo(db, QStringLiteral("DELETE FROM TBLCAHAR WHERE CARI_KOD = ?"));
+  runDemo(sil, {cari}, "TBLCAHAR");
   const QDate bugun = QDate::currentDate();
   int belge = 0;
   for (int ay = 24; ay >= 0; --ay) {
@@ -119,7 +108,7 @@ void createDemoFinance(QSqlDatabase& db, const DemoOptions& o) {
   const QDate bugun = QDate::currentDate();
   Yazici w(db);
 
-  run(db, QStringLiteral("UPDATE TBLCAHAR SET PLASIYER_KODU = (SELECT PLASIYER_KODU FROM tb_carisabit c"
+  execSql(db, QStringLiteral("UPDATE TBLCAHAR SET PLASIYER_KODU = (SELECT PLASIYER_KODU FROM tb_carisabit c"
                          " WHERE c.CARI_KOD = TBLCAHAR.CARI_KOD)"));
   demoMusteriGecmisi(db, w, rng);
 
@@ -141,12 +130,12 @@ void createDemoFinance(QSqlDatabase& db, const DemoOptions& o) {
   }
 
   // E-documents for most invoices, tracking pages for the recent ones, points for last year's.
-  QSqlQuery fatura = prepare(db, QStringLiteral("SELECT CARI_KOD, BELGE_NO, TARIH, BORC FROM TBLCAHAR"
+  QSqlQuery fatura = prepareDemo(db, QStringLiteral("SELECT CARI_KOD, BELGE_NO, TARIH, BORC FROM TBLCAHAR"
                                                 " WHERE HKA IN ('B', 'C') ORDER BY INC_KEY_NUMBER"));
   if (!fatura.exec()) throw db::DbError("TBLCAHAR", fatura.lastError().databaseText());
-  QSqlQuery ebelge = prepare(db, QStringLiteral("INSERT INTO TB_EBELGE (BELGE_NO, CARI_KOD, TIPI, UUID) VALUES (?,?,?,?)"));
-  QSqlQuery kargo = prepare(db, QStringLiteral("INSERT INTO TB_KARGO (BELGE_NO, CARI_KOD, KARGOHTML) VALUES (?,?,?)"));
-  QSqlQuery puan = prepare(db, QStringLiteral("INSERT INTO TB_PUAN (CARI_KOD, TARIH, BELGE_NO, ACIKLAMA, PUAN) VALUES (?,?,?,?,?)"));
+  QSqlQuery ebelge = prepareDemo(db, QStringLiteral("INSERT INTO TB_EBELGE (BELGE_NO, CARI_KOD, TIPI, UUID) VALUES (?,?,?,?)"));
+  QSqlQuery kargo = prepareDemo(db, QStringLiteral("INSERT INTO TB_KARGO (BELGE_NO, CARI_KOD, KARGOHTML) VALUES (?,?,?)"));
+  QSqlQuery puan = prepareDemo(db, QStringLiteral("INSERT INTO TB_PUAN (CARI_KOD, TARIH, BELGE_NO, ACIKLAMA, PUAN) VALUES (?,?,?,?,?)"));
   QVector<QVariantList> ebelgeler, kargolar, puanlar;
   while (fatura.next()) {
     const QString cari = fatura.value(0).toString(), belge = fatura.value(1).toString();
@@ -157,11 +146,11 @@ void createDemoFinance(QSqlDatabase& db, const DemoOptions& o) {
     if (tarih.daysTo(bugun) <= 365 && fatura.value(3).toDouble() > 0)
       puanlar.append({cari, iso(tarih), belge, QStringLiteral("Fatura Puanı"), std::floor(fatura.value(3).toDouble() / 100)});
   }
-  for (const auto& v : ebelgeler) run(ebelge, v, "TB_EBELGE");
-  for (const auto& v : kargolar) run(kargo, v, "TB_KARGO");
-  for (const auto& v : puanlar) run(puan, v, "TB_PUAN");
+  for (const auto& v : ebelgeler) runDemo(ebelge, v, "TB_EBELGE");
+  for (const auto& v : kargolar) runDemo(kargo, v, "TB_KARGO");
+  for (const auto& v : puanlar) runDemo(puan, v, "TB_PUAN");
 
-  QSqlQuery banka = prepare(db, QStringLiteral("INSERT INTO TB_BANKA (banka_adi, subesi, hesap_no, iban_no, aciklama)"
+  QSqlQuery banka = prepareDemo(db, QStringLiteral("INSERT INTO TB_BANKA (banka_adi, subesi, hesap_no, iban_no, aciklama)"
                                                " VALUES (?,?,?,?,?)"));
   const char* const subeler[] = {"Bayrampaşa", "Merter", "İkitelli OSB", "Ostim", "Karaköy"};
   for (int b = 0; b < 5; ++b) {
@@ -169,7 +158,7 @@ void createDemoFinance(QSqlDatabase& db, const DemoOptions& o) {
     QString iban = QStringLiteral("TR%1 %2").arg(rng.between(10, 99)).arg(rng.between(1000, 9999));
     for (int g = 0; g < 4; ++g) iban += QStringLiteral(" %1").arg(rng.between(1000, 9999));
     iban += QStringLiteral(" %1").arg(rng.between(10, 99));
-    run(banka, {QString::fromUtf8(kBankalar[b]), QString::fromUtf8(subeler[b]), hesap, iban,
+    runDemo(banka, {QString::fromUtf8(kBankalar[b]), QString::fromUtf8(subeler[b]), hesap, iban,
                 b == 0 ? QStringLiteral("TL - Havale/EFT için") : QStringLiteral("TL")},
         "TB_BANKA");
   }

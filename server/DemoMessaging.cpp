@@ -14,17 +14,6 @@
 namespace standin {
 namespace {
 
-QSqlQuery prepare(QSqlDatabase& db, const QString& sql) {
-  QSqlQuery q(db);
-  if (!q.prepare(sql)) throw db::DbError(sql.left(60), q.lastError().databaseText());
-  return q;
-}
-
-void run(QSqlQuery& q, const QVariantList& values, const char* what) {
-  for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
-  if (!q.exec()) throw db::DbError(QString::fromLatin1(what), q.lastError().databaseText());
-}
-
 QString zaman(const QDate& gun, const QTime& saat) {
   return QDateTime(gun, saat).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
@@ -84,10 +73,10 @@ const Resim kFooterlar[] = {
 };
 
 void resimler(QSqlDatabase& db, const QDate& bugun) {
-  QSqlQuery b = prepare(db, QStringLiteral(
+  QSqlQuery b = prepareDemo(db, QStringLiteral(
       "INSERT INTO TB_BANNER (KONUM, RESIM, ARAMATEXT, MARKA, LINK, ISLINK, BASLAMA_ZAMANI, BITIS_ZAMANI, ACIKLAMA)"
       " VALUES (?,?,?,?,?,?,?,?,?)"));
-  QSqlQuery f = prepare(db, QStringLiteral(
+  QSqlQuery f = prepareDemo(db, QStringLiteral(
       "INSERT INTO TB_FOOTER (RESIM, ARAMATEXT, MARKA, LINK, ISLINK, BASLAMA_ZAMANI, BITIS_ZAMANI, ACIKLAMA)"
       " VALUES (?,?,?,?,?,?,?,?)"));
   auto sure = [&](Sure s) -> std::pair<QString, QString> {
@@ -102,21 +91,21 @@ void resimler(QSqlDatabase& db, const QDate& bugun) {
   for (const Resim& r : kBannerlar) {
     const auto [bas, son] = sure(r.sure);
     const QString ust = QString::fromUtf8(r.ust), alt = QString::fromUtf8(r.alt);
-    run(b, {r.konum, pictures::bannerJpeg(345, 152, ust, alt, r.zemin, r.murekkep), QString::fromUtf8(r.aramaText),
+    runDemo(b, {r.konum, pictures::bannerJpeg(345, 152, ust, alt, r.zemin, r.murekkep), QString::fromUtf8(r.aramaText),
             QString::fromUtf8(r.marka), QString::fromUtf8(r.link), r.islink, bas, son, ust + " - " + alt},
         "TB_BANNER");
   }
   for (const Resim& r : kFooterlar) {
     const auto [bas, son] = sure(r.sure);
     const QString ust = QString::fromUtf8(r.ust), alt = QString::fromUtf8(r.alt);
-    run(f, {pictures::bannerJpeg(1200, 54, ust, alt, r.zemin, r.murekkep), QString::fromUtf8(r.aramaText),
+    runDemo(f, {pictures::bannerJpeg(1200, 54, ust, alt, r.zemin, r.murekkep), QString::fromUtf8(r.aramaText),
             QString::fromUtf8(r.marka), QString::fromUtf8(r.link), r.islink, bas, son, ust + " - " + alt},
         "TB_FOOTER");
   }
 }
 
 void mesajlar(QSqlDatabase& db, const QDate& bugun) {
-  QSqlQuery q = prepare(db, QStringLiteral(
+  QSqlQuery q = prepareDemo(db, QStringLiteral(
       "INSERT INTO TB_REKLAM (TIP, ACIKLAMA, RESIM, KANAL, YERI, HEDEF, HEDEF_KOD, TEKRAR_DK, BASLAMA_ZAMANI,"
       " BITIS_ZAMANI, AKTIF) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
   const QString bas = zaman(bugun.addDays(-7), QTime(0, 0)), son = zaman(bugun.addDays(60), QTime(0, 0));
@@ -140,7 +129,7 @@ void mesajlar(QSqlDatabase& db, const QDate& bugun) {
   };
   for (const Mesaj& m : mesajlar) {
     const bool resim = QLatin1String(m.tip) == QLatin1String("R");
-    run(q, {m.tip, QString::fromUtf8(m.metin),
+    runDemo(q, {m.tip, QString::fromUtf8(m.metin),
             resim ? QVariant(pictures::png(400, 250, pictures::Shape::Disc, 0x1F3A68, 0xFFD200, 3)) : QVariant(),
             m.kanal, m.yeri, m.hedef, QString(), m.tekrarDk,
             m.gecmis ? zaman(bugun.addDays(-40), QTime(0, 0)) : bas,
@@ -148,7 +137,7 @@ void mesajlar(QSqlDatabase& db, const QDate& bugun) {
         "TB_REKLAM");
   }
 
-  QSqlQuery y = prepare(db, QStringLiteral(
+  QSqlQuery y = prepareDemo(db, QStringLiteral(
       "INSERT INTO TB_YURUYENYAZI (YAZI, SURE, SIRA, HEDEF, HEDEF_KOD, AKTIF) VALUES (?,?,?,?,?,?)"));
   const struct { const char* yazi; int sure; const char* hedef; } yazilar[] = {
       {"Yılbaşına özel: tüm fren balatalarında %15 ek indirim!", 20, ""},
@@ -158,9 +147,9 @@ void mesajlar(QSqlDatabase& db, const QDate& bugun) {
       {"Ziyaret ve tahsilat girişlerinizi gün sonunda tamamlayınız.", 15, "P"},
   };
   int sira = 0;
-  for (const auto& t : yazilar) run(y, {QString::fromUtf8(t.yazi), t.sure, ++sira, t.hedef, QString(), 1}, "TB_YURUYENYAZI");
+  for (const auto& t : yazilar) runDemo(y, {QString::fromUtf8(t.yazi), t.sure, ++sira, t.hedef, QString(), 1}, "TB_YURUYENYAZI");
 
-  QSqlQuery k = prepare(db, QStringLiteral(
+  QSqlQuery k = prepareDemo(db, QStringLiteral(
       "INSERT INTO TB_KATALOG (KATALOG_ISIM, KATALOG_ADRES, SIRA) VALUES (?,?,?)"));
   const char* const kataloglar[][2] = {
       {"Fren Sistemleri Kataloğu 2026", "http://127.0.0.1:8080/katalog/fren-2026.pdf"},
@@ -169,9 +158,9 @@ void mesajlar(QSqlDatabase& db, const QDate& bugun) {
       {"Aydınlatma ve Elektrik", "http://127.0.0.1:8080/katalog/elektrik.pdf"},
   };
   sira = 0;
-  for (const auto& c : kataloglar) run(k, {QString::fromUtf8(c[0]), QString::fromUtf8(c[1]), ++sira}, "TB_KATALOG");
+  for (const auto& c : kataloglar) runDemo(k, {QString::fromUtf8(c[0]), QString::fromUtf8(c[1]), ++sira}, "TB_KATALOG");
 
-  QSqlQuery p = prepare(db, QStringLiteral(
+  QSqlQuery p = prepareDemo(db, QStringLiteral(
       "INSERT INTO TB_PLASIYERBILDIRIM (BASLIK, ACIKLAMA, PLASIYER_KODU, TARIH, AKTIF) VALUES (?,?,?,?,?)"));
   const struct { const char* baslik; const char* aciklama; const char* pls; int gun; int aktif; } bildirimler[] = {
       {"Yıl sonu hedefleri", "Yıl sonu satış hedefleri bölge toplantısında paylaşılacaktır.", "", 1, 1},
@@ -181,7 +170,7 @@ void mesajlar(QSqlDatabase& db, const QDate& bugun) {
       {"Eski duyuru", "Bu bildirim yayından kaldırıldı.", "", 40, 0},
   };
   for (const auto& b : bildirimler)
-    run(p, {QString::fromUtf8(b.baslik), QString::fromUtf8(b.aciklama), b.pls, zaman(bugun.addDays(-b.gun), QTime(9, 0)),
+    runDemo(p, {QString::fromUtf8(b.baslik), QString::fromUtf8(b.aciklama), b.pls, zaman(bugun.addDays(-b.gun), QTime(9, 0)),
             b.aktif},
         "TB_PLASIYERBILDIRIM");
 }

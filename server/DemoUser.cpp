@@ -13,17 +13,6 @@
 namespace standin {
 namespace {
 
-QSqlQuery prepare(QSqlDatabase& db, const QString& sql) {
-  QSqlQuery q(db);
-  if (!q.prepare(sql)) throw db::DbError(sql.left(60), q.lastError().databaseText());
-  return q;
-}
-
-void run(QSqlQuery& q, const QVariantList& values, const char* what) {
-  for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
-  if (!q.exec()) throw db::DbError(QString::fromLatin1(what), q.lastError().databaseText());
-}
-
 QString kod(int i) { return QStringLiteral("120.01.%1").arg(i, 4, 10, QChar('0')); }
 
 // Salesman of customer i, as the accounts were dealt out (PLS01 .. PLS04 in turn).
@@ -41,13 +30,13 @@ void createDemoUserData(QSqlDatabase& db, const DemoOptions& o) {
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
   };
 
-  QSqlQuery firma = prepare(db, QStringLiteral("INSERT INTO TB_FIRMA (FIRMA) VALUES (?)"));
-  run(firma, {QStringLiteral("Selvik")}, "TB_FIRMA");
+  QSqlQuery firma = prepareDemo(db, QStringLiteral("INSERT INTO TB_FIRMA (FIRMA) VALUES (?)"));
+  runDemo(firma, {QStringLiteral("Selvik")}, "TB_FIRMA");
 
   // Open baskets: every fourth customer from the fifth on; the even ones filled by their
   // salesman, the odd ones by the customer at terminal 1.
-  QSqlQuery stok = prepare(db, QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE rowid = ?"));
-  QSqlQuery sepet = prepare(db, QStringLiteral(
+  QSqlQuery stok = prepareDemo(db, QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE rowid = ?"));
+  QSqlQuery sepet = prepareDemo(db, QStringLiteral(
       "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no,"
       " cep_isk, kayit_id, sp_not, OZELFIYAT, sp_onay, kayit_zamani) VALUES (?,?,?,?,?,?,0,?,'',0,0,?)"));
   for (int i = 5; i <= musteri; i += 4) {
@@ -61,7 +50,7 @@ void createDemoUserData(QSqlDatabase& db, const DemoOptions& o) {
       stok.finish();
       if (eklenen.contains(stokKodu)) continue;
       eklenen.insert(stokKodu);
-      run(sepet,
+      runDemo(sepet,
           {kod(i), stokKodu, double(rng.between(1, 12)), plasiyerYazdi ? "E" : "H",
            plasiyerYazdi ? plasiyer(i) : QString(), 1,
            plasiyerYazdi ? plasiyer(i) : kod(i), zaman(rng.between(0, 20), rng.between(0, 540))},
@@ -70,7 +59,7 @@ void createDemoUserData(QSqlDatabase& db, const DemoOptions& o) {
   }
 
   // The ERP's customer orders of the last year: a few per customer, the older ones closed.
-  QSqlQuery siparis = prepare(db, QStringLiteral(
+  QSqlQuery siparis = prepareDemo(db, QStringLiteral(
       "INSERT INTO TBLSIPAMAS (FATIRS_NO, FTIRSIP, CARI_KODU, TARIH, TIPI, ACIKLAMA, UPDATE_KODU, SUBE_KODU)"
       " VALUES (?, '6', ?, ?, 2, ?, ?, 0)"));
   int no = 1;
@@ -78,7 +67,7 @@ void createDemoUserData(QSqlDatabase& db, const DemoOptions& o) {
     const int adet = rng.between(0, 4);
     for (int s = 0; s < adet; ++s) {
       const int gun = rng.between(1, 360);
-      run(siparis,
+      runDemo(siparis,
           {QStringLiteral("S%1").arg(no, 14, 10, QChar('0')), kod(i),
            bugun.addDays(-gun).toString(Qt::ISODate), QString::number(100000 + no),
            gun > 60 ? QStringLiteral("Y") : QString()},
@@ -88,7 +77,7 @@ void createDemoUserData(QSqlDatabase& db, const DemoOptions& o) {
   }
 
   // Customers working right now (one of them on two terminals), and sessions that have ended.
-  QSqlQuery oturum = prepare(db, QStringLiteral(
+  QSqlQuery oturum = prepareDemo(db, QStringLiteral(
       "INSERT INTO tb_oturum (PROGRAM_NAME, KULLANICI_KODU, ISPLASIYER, TERMINALNO, WANIP, LANIP, GIRIS_TARIHI,"
       " SON_ISLEM, CIKIS_TARIHI, AKTIF, SORGU_SAYISI) VALUES (?,?,0,?,?,?,?,?,?,?,?)"));
   const QString surum = QStringLiteral(KAVLENA_VERSION);
@@ -105,7 +94,7 @@ void createDemoUserData(QSqlDatabase& db, const DemoOptions& o) {
     const QDateTime giris =
         QDateTime(simdi.date(), QTime(simdi.time().hour(), simdi.time().minute())).addSecs(-60 * rng.between(5, 180));
     const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
-    run(oturum,
+    runDemo(oturum,
         {kod(t.musteri) + QStringLiteral(".t%1.v").arg(t.terminal) + surum, kod(t.musteri), t.terminal,
          QStringLiteral("85.105.%1.%2").arg(rng.between(1, 254)).arg(rng.between(1, 254)),
          QStringLiteral("192.168.1.%1").arg(rng.between(10, 200)), giris.toString(format), giris.toString(format),

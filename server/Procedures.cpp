@@ -23,22 +23,6 @@ QVariant storedForm(const QVariant& v) {
 }
 
 namespace {
-
-QSqlQuery prepared(QSqlDatabase& dbase, const QString& sql, const QVariantMap& params) {
-  QVariantMap upper;
-  for (auto it = params.cbegin(); it != params.cend(); ++it) upper.insert(it.key().toUpper(), it.value());
-  const db::PositionalSql p = db::toPositional(sql);
-  QSqlQuery q(dbase);
-  q.setForwardOnly(true);
-  if (!q.prepare(p.text)) throw db::DbError(sql.left(80), q.lastError().databaseText(), params);
-  for (const QString& n : p.names) q.addBindValue(storedForm(upper.value(n)));
-  if (!q.exec()) throw db::DbError(sql.left(80), q.lastError().databaseText(), params);
-  return q;
-}
-
-}  // namespace
-
-namespace {
 // The positional form of a statement with :named parameters and its values in order.
 std::pair<QString, QVariantList> positional(const QString& sql, const QVariantMap& params) {
   QVariantMap upper;
@@ -51,18 +35,12 @@ std::pair<QString, QVariantList> positional(const QString& sql, const QVariantMa
 }  // namespace
 
 db::RowSetPtr ProcContext::select(const QString& sql, const QVariantMap& params) {
-  if (!m_session) return std::make_shared<db::CursorRowSet>(prepared(m_db, sql, params), sql.left(80));
   const auto [text, values] = positional(sql, params);
   auto res = SqliteSession::run(m_session, sql.left(80), text, values);
   return res.rows ? res.rows : std::make_shared<db::MemoryRowSet>(QStringList{});
 }
 
 int ProcContext::exec(const QString& sql, const QVariantMap& params) {
-  if (!m_session) {
-    QSqlQuery q = prepared(m_db, sql, params);
-    m_lastId = q.lastInsertId().toLongLong();
-    return q.numRowsAffected();
-  }
   const auto [text, values] = positional(sql, params);
   auto res = SqliteSession::run(m_session, sql.left(80), text, values);
   if (res.rows) res.rows->fetchAll();
@@ -71,10 +49,6 @@ int ProcContext::exec(const QString& sql, const QVariantMap& params) {
 }
 
 QVariant ProcContext::scalar(const QString& sql, const QVariantMap& params) {
-  if (!m_session) {
-    QSqlQuery q = prepared(m_db, sql, params);
-    return q.next() ? q.value(0) : QVariant();
-  }
   db::RowSetPtr rows = select(sql, params);
   return rows->fetchMore(1) ? rows->value(0, 0) : QVariant();
 }

@@ -15,14 +15,11 @@ class SqliteSession;
 
 class ProcContext {
  public:
-  // With a session, statements run on SQLite's own interface and their rows fail once the session
-  // is closed; without one (tools, tests) they run through Qt's driver on `db`.
-  ProcContext(QSqlDatabase db, QString applicationName, QVariantMap in,
-              std::shared_ptr<SqliteSession> session = nullptr)
-      : m_db(std::move(db)), m_app(std::move(applicationName)), m_in(std::move(in)), m_session(std::move(session)) {}
+  // Statements run on the session's SQLite connection; their rows fail once the session is closed.
+  ProcContext(std::shared_ptr<SqliteSession> session, QString applicationName, QVariantMap in)
+      : m_session(std::move(session)), m_app(std::move(applicationName)), m_in(std::move(in)) {}
 
   const QString& applicationName() const { return m_app; }
-  QSqlDatabase& database() { return m_db; }
 
   bool has(const QString& name) const { return m_in.contains(name.toUpper()); }
   QVariant in(const QString& name) const { return m_in.value(name.toUpper()); }
@@ -42,11 +39,10 @@ class ProcContext {
   qint64 lastInsertId() const { return m_lastId; }
 
  private:
-  QSqlDatabase m_db;
+  std::shared_ptr<SqliteSession> m_session;
   QString m_app;
   QVariantMap m_in;
   QVariantMap m_out;
-  std::shared_ptr<SqliteSession> m_session;
   qint64 m_lastId = 0;
 };
 

@@ -161,8 +161,8 @@ class StandinBackend : public db::Backend {
   db::Result run(const ProcDef& def, const db::Request& r, QVariantMap in) {
     db::Result res;
     try {
-      ProcContext ctx(m_db, m_app, checkedParams(def, in), m_session);
       if (!m_session) throw db::DbError(r.statementName, QStringLiteral("Database is not open"), {}, true);
+      ProcContext ctx(m_session, m_app, checkedParams(def, in));
       // A procedure changes all or nothing: a savepoint, so it nests in the caller's transaction.
       Savepoint savepoint(m_db);
       db::BasicTransaction<Savepoint> guard(savepoint);

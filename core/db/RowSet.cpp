@@ -1,9 +1,5 @@
 #include "core/db/RowSet.h"
 
-#include "core/db/DbError.h"
-
-#include <QSqlError>
-#include <QSqlRecord>
 #include <algorithm>
 
 namespace db {
@@ -88,36 +84,6 @@ bool MemoryRowSet::fetchRow(QVariant* row) {
   }
   QVector<QVariant>& r = m_pending[m_next++];
   std::move(r.begin(), r.end(), row);
-  return true;
-}
-
-CursorRowSet::CursorRowSet(QSqlQuery&& query, QString statement, std::weak_ptr<const void> session)
-    : m_query(std::move(query)), m_statement(std::move(statement)), m_session(std::move(session)) {
-  // An empty weak pointer and an expired one look alike later: remember that there was a session.
-  m_hasSession = !m_session.expired();
-  const QSqlRecord rec = m_query.record();
-  QStringList names;
-  for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
-  setColumns(names);
-}
-
-bool CursorRowSet::fetchRow(QVariant* row) {
-  if (m_hasSession && m_session.expired()) {
-    m_query = QSqlQuery();
-    throw DbError(m_statement, QStringLiteral("The connection was closed before all rows were read"), {}, true);
-  }
-  if (!m_query.isActive()) return false;  // read to its end before
-  if (!m_query.next()) {
-    const QSqlError e = m_query.lastError();
-    m_query.finish();
-    if (e.isValid() && e.type() != QSqlError::NoError) {
-      const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-      throw DbError(m_statement, text);
-    }
-    return false;
-  }
-  const int cols = columnCount();
-  for (int i = 0; i < cols; ++i) row[i] = m_query.value(i);
   return true;
 }
 

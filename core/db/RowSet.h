@@ -65,23 +65,6 @@ class MemoryRowSet : public RowSet {
   int m_next = 0;
 };
 
-// Rows read from an executed forward-only QSqlQuery as they are needed. A failed read is a
-// DbError naming `statement`, never a silent end of the rows; so is a read after the session the
-// rows came from was closed or reopened (`session` has expired).
-class CursorRowSet : public RowSet {
- public:
-  explicit CursorRowSet(QSqlQuery&& query, QString statement = QString(), std::weak_ptr<const void> session = {});
-
- protected:
-  bool fetchRow(QVariant* row) override;
-
- private:
-  QSqlQuery m_query;
-  QString m_statement;
-  std::weak_ptr<const void> m_session;
-  bool m_hasSession = false;
-};
-
 using RowSetPtr = std::shared_ptr<RowSet>;
 
 // Typed reads of a value where NULL (or a missing column) is the type's empty value.
