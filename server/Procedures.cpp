@@ -34,6 +34,17 @@ std::pair<QString, QVariantList> positional(const QString& sql, const QVariantMa
 }
 }  // namespace
 
+QString ProcContext::oturumKullanicisi() const { return m_session ? m_session->kimlik().kullanici : QString(); }
+int ProcContext::oturumTipi() const { return m_session ? m_session->kimlik().tip : -1; }
+void ProcContext::setOturum(const QString& kullanici, int tip) {
+  if (m_session) m_session->setKimlik({kullanici, tip});
+}
+
+void ProcContext::personelGerekli(const char* proc) const {
+  if (oturumTipi() != 2)
+    throw db::DbError(QString::fromLatin1(proc), QStringLiteral("Bu işlem için yetkiniz bulunmamaktadır."));
+}
+
 db::RowSetPtr ProcContext::select(const QString& sql, const QVariantMap& params) {
   const auto [text, values] = positional(sql, params);
   auto res = SqliteSession::run(m_session, sql.left(80), text, values);

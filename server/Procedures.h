@@ -21,6 +21,13 @@ class ProcContext {
 
   const QString& applicationName() const { return m_app; }
 
+  // The user logged in on this session, and the user kind (-1 when nobody logged in).
+  QString oturumKullanicisi() const;
+  int oturumTipi() const;
+  void setOturum(const QString& kullanici, int tip);
+  // Refuses the call unless a sales-support user (kind 2) is logged in on this session.
+  void personelGerekli(const char* proc) const;
+
   bool has(const QString& name) const { return m_in.contains(name.toUpper()); }
   QVariant in(const QString& name) const { return m_in.value(name.toUpper()); }
   QString str(const QString& name) const { return db::value::str(in(name)); }

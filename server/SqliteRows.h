@@ -31,6 +31,15 @@ class SqliteSession {
   bool isOpen() const { return m_handle != nullptr; }
   void close();
 
+  // Who logged in on this session (the login procedure sets it, the logout clears it). Procedures
+  // that only staff may run check it, since a client's own checks cannot be trusted.
+  struct Kimlik {
+    QString kullanici;  // the login code
+    int tip = -1;       // -1 nobody, 0 customer, 1 salesman, 2 sales support
+  };
+  const Kimlik& kimlik() const { return m_kimlik; }
+  void setKimlik(Kimlik k) { m_kimlik = std::move(k); }
+
   struct Result {
     db::RowSetPtr rows;  // null for a statement without a row set
     int rowsAffected = -1;
@@ -45,6 +54,7 @@ class SqliteSession {
   QSqlDatabase m_db;
   sqlite3* m_handle = nullptr;
   std::vector<std::weak_ptr<SqliteStatement>> m_open;
+  Kimlik m_kimlik;
 };
 
 // A lost link on the stand-in: the file cannot be opened or read any more.

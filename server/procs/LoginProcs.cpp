@@ -74,6 +74,9 @@ db::RowSetPtr loginKontrol(ProcContext& c) {
             {"WANIP", c.str("WANIP")}, {"LANIP", c.str("LANIP")}, {"HDD", c.str("HDDID")},
             {"CPU", c.str("CPUID")}, {"PROD", c.str("PRODUCTID")}, {"NOW", now()}});
     set("BAGLANTIID", c.lastInsertId());
+    c.setOturum(kod, plasiyer ? db::value::integer(row[kLoginColumns.indexOf("KULLANICITIPI")]) : 0);
+  } else {
+    c.setOturum(QString(), -1);
   }
   auto out = std::make_shared<db::MemoryRowSet>(kLoginColumns);
   out->addRow(row);
@@ -91,6 +94,7 @@ db::RowSetPtr cariYetkiGetir(ProcContext& c) {
 db::RowSetPtr logout(ProcContext& c) {
   c.exec(QStringLiteral("UPDATE tb_oturum SET AKTIF = 0, CIKIS_TARIHI = :NOW WHERE BAGLANTIID = :ID AND AKTIF = 1"),
          {{"ID", c.integer("ID")}, {"NOW", now()}});
+  c.setOturum(QString(), -1);
   return nullptr;
 }
 

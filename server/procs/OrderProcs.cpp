@@ -72,7 +72,7 @@ db::RowSetPtr apCariSepetSevkTipiGetir(ProcContext& c) {
           " SELECT 'SEÇİNİZ' AS SEVK_TIPI, 'Sevk tipi seçilmedi' AS SEVK_ACIKLAMA, '' AS SEVK_DETAY, -1 AS SIRA"
           " UNION ALL SELECT t.SEVK_TIPI, t.SEVK_ACIKLAMA,"
           "  IFNULL((SELECT substr(MAX(s.TARIH), 1, 16) FROM tb_siparis s WHERE s.CARI_KODU = :C"
-          "          AND s.SEVK_FIRMA = t.SEVK_TIPI), ''), t.SIRA"
+          "          AND s.SEVKFIRMA = t.SEVK_TIPI), ''), t.SIRA"
           "  FROM tb_sevktipi t WHERE :TIP = 1 OR t.PLASIYER_OZEL = 0)"
           " ORDER BY SIRA"),
       {{"C", c.str("CARIKOD").trimmed()}, {"TIP", c.boolean("TIP") ? 1 : 0}});
@@ -100,22 +100,54 @@ db::RowSetPtr apSiparisKaydetDepo(ProcContext& c) {
   siparisDenetle(c, proc, k);
   if (k.value("PM").toString() != QLatin1String("E") && onceOdemeli(c, k.value("C").toString()))
     reddet(proc, QStringLiteral("Bu sipariş için önce Sanal Pos ile ödeme yapılmalıdır."));
-  const double toplam = isaretliToplam(c, k);
-  c.exec(QStringLiteral("INSERT INTO tb_siparis (CARI_KODU, PLASIYERMI, PLASIYER_KODU, TERMINAL_NO, KAYIT_ID, ACIKLAMA,"
-                        " SEVK_TIPI, SEVK_FIRMA, NAKLIYE, SUBE_KODU, DEPO_KODU, GONDEREN_ID, TUTAR)"
-                        " VALUES (:C, :PM, :PK, :T, :ID, :NOT, :ST, :SF, :N, :SUBE, :DEPO, :ID, :TUTAR)"),
-         {{"C", k.value("C")}, {"PM", k.value("PM")}, {"PK", k.value("PK")}, {"T", k.value("T")},
-          {"ID", c.str("GONDERENID")}, {"NOT", c.str("SIPARISNOT")}, {"ST", c.str("SEVKTIPI")},
-          {"SF", c.str("SEVKFIRMA")}, {"N", c.boolean("NAKLIYE") ? 1 : 0}, {"SUBE", c.str("SUBEKODU")},
-          {"DEPO", c.integer("DEPOKODU")}, {"TUTAR", toplam}});
+  const QString cari = k.value("C").toString();
+  const QVariant sube = c.str("SUBEKODU").trimmed().isEmpty() ? QVariant(0) : QVariant(c.str("SUBEKODU").toInt());
+  c.exec(QStringLiteral("INSERT INTO tb_siparis (CARI_KODU, KAYIT_CARIKODU, PLASIYERMI, PLASIYER_KODU, KOSUL_KODU,"
+                        " TERMINAL_NO, KAYIT_ID, SIPARIS_NOT, SEVKTIPI, SEVKFIRMA, ISNAKLIYE, SUBE_KODU, DEPO_KODU,"
+                        " GONDEREN_ID)"
+                        " VALUES (:C, :C, :PM, :PK, (SELECT KOSUL_KODU FROM tb_carisabit WHERE CARI_KOD = :C), :T, :ID,"
+                        " :NOT, :ST, :SF, :N, :SUBE, :DEPO, :ID)"),
+         {{"C", cari}, {"PM", k.value("PM").toString() == QLatin1String("E") ? "E" : "H"}, {"PK", k.value("PK")},
+          {"T", k.value("T")}, {"ID", c.str("GONDERENID")}, {"NOT", c.str("SIPARISNOT")}, {"ST", c.str("SEVKTIPI")},
+          {"SF", c.str("SEVKFIRMA")}, {"N", c.boolean("NAKLIYE") ? 1 : 0}, {"SUBE", sube},
+          {"DEPO", c.integer("DEPOKODU")}});
   const qint64 no = c.lastInsertId();
   QVariantMap p = k;
   p.insert("NO", no);
-  c.exec(QStringLiteral("INSERT INTO tb_siparisdetay (SIPARIS_NO, STOK_KODU, MIKTAR, CEP_ISK, OZELFIYAT, SP_NOT,"
-                        " NET_FIAT, KDV_ORANI) SELECT :NO, stok_kodu, miktar, cep_isk, OZELFIYAT, sp_not, NET,"
-                        " IFNULL(KDV_ORANI, 0) FROM (") +
-             sepetSatirlari() + QStringLiteral(") WHERE sp_onay = 1 ORDER BY kayit_zamani, INCKEYNO"),
+  // The line keeps the list price and six discounts whose cascade gives the basket's net price:
+  // 1-3 the discount group's, 4 the salesman's extra discount, 5 a percent campaign, and 6 what
+  // remains (the product's own discounts, the group's seventh and the rounding). A net-price
+  // campaign or a special price is all in the sixth.
+  c.exec(QStringLiteral(
+             "INSERT INTO tb_siparisdetay (SIPARIS_NO, CARI_KODU, STOK_KODU, MIKTAR, BRUTFIYAT, NETFIYAT, KDV_ORANI,"
+             " ISK1, ISK2, ISK3, ISK4, ISK5, ISK6, SP_NOT, CEP_ISK, OZELFIYAT, KAYIT_ID)"
+             " SELECT :NO, :C, stok_kodu, miktar, BRUT, NET, KDV, I1, I2, I3, I4, I5,"
+             "  CASE WHEN BRUT * (1 - I1 / 100.0) * (1 - I2 / 100.0) * (1 - I3 / 100.0) * (1 - I4 / 100.0)"
+             "            * (1 - I5 / 100.0) = 0 THEN 0"
+             "       ELSE 100.0 * (1 - NET / (BRUT * (1 - I1 / 100.0) * (1 - I2 / 100.0) * (1 - I3 / 100.0)"
+             "            * (1 - I4 / 100.0) * (1 - I5 / 100.0))) END,"
+             "  sp_not, cep_isk, OZELFIYAT, sepet_kayit"
+             " FROM (SELECT *, CASE WHEN IFNULL(Liste_fiat, 0) > 0 THEN Liste_fiat ELSE NET END AS BRUT,"
+             "  IFNULL(KDV_ORANI, 0) AS KDV, CASE WHEN SABIT = 1 THEN 0 ELSE ORAN1 END AS I1,"
+             "  CASE WHEN SABIT = 1 THEN 0 ELSE ORAN2 END AS I2, CASE WHEN SABIT = 1 THEN 0 ELSE ORAN3 END AS I3,"
+             "  CASE WHEN SABIT = 1 THEN 0 ELSE cep_isk END AS I4, CASE WHEN SABIT = 1 THEN 0 ELSE ORAN5 END AS I5"
+             "  FROM (SELECT *, CASE WHEN OZELFIYAT > 0 OR KAMPANYA = 1 OR IFNULL(Liste_fiat, 0) <= 0 THEN 1"
+             "   ELSE 0 END AS SABIT FROM (") +
+             sepetSatirlari() + QStringLiteral(") WHERE sp_onay = 1)) ORDER BY kayit_zamani, INCKEYNO"),
          p);
+  // The header's totals as the order detail works them out again after a change: the VAT on
+  // the amount after every discount.
+  c.exec(QStringLiteral("UPDATE tb_siparis SET"
+                        " BRUT_TOPLAM = (SELECT IFNULL(SUM(BRUTFIYAT * MIKTAR), 0) FROM tb_siparisdetay d"
+                        "  WHERE d.SIPARIS_NO = :NO),"
+                        " ISKONTO = (SELECT IFNULL(SUM((BRUTFIYAT - NETFIYAT) * MIKTAR), 0) FROM tb_siparisdetay d"
+                        "  WHERE d.SIPARIS_NO = :NO),"
+                        " KDV = (SELECT IFNULL(SUM(NETFIYAT * MIKTAR * KDV_ORANI / 100.0), 0) FROM tb_siparisdetay d"
+                        "  WHERE d.SIPARIS_NO = :NO),"
+                        " GENEL_TOPLAM = (SELECT IFNULL(SUM(NETFIYAT * MIKTAR * (1 + KDV_ORANI / 100.0)), 0)"
+                        "  FROM tb_siparisdetay d WHERE d.SIPARIS_NO = :NO)"
+                        " WHERE SIPARIS_NO = :NO"),
+         {{"NO", no}});
   c.exec(QStringLiteral("DELETE FROM tb_sepet WHERE inckeyno IN (SELECT INCKEYNO FROM (") + sepetSatirlari() +
              QStringLiteral(") WHERE sp_onay = 1)"),
          k);

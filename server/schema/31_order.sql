@@ -1,17 +1,9 @@
--- Sending an order and paying by card: the order header's shipping values, the shipping types
--- a customer may choose, the customers who pay before their order is taken, payment requests,
--- the card payments reported by the payment site, other payment systems and return requests.
+-- Sending an order and paying by card: the customer's price multiplier, the shipping types a
+-- customer may choose, the customers who pay before their order is taken, payment requests, the
+-- card payments reported by the payment site, other payment systems and return requests.
 
-ALTER TABLE tb_siparis ADD COLUMN SEVK_TIPI TEXT COLLATE TRCI;
-ALTER TABLE tb_siparis ADD COLUMN SEVK_FIRMA TEXT COLLATE TRCI;
-ALTER TABLE tb_siparis ADD COLUMN NAKLIYE INTEGER DEFAULT 0;
-ALTER TABLE tb_siparis ADD COLUMN SUBE_KODU TEXT COLLATE TRCI;
-ALTER TABLE tb_siparis ADD COLUMN DEPO_KODU INTEGER DEFAULT 0;
-ALTER TABLE tb_siparis ADD COLUMN GONDEREN_ID TEXT COLLATE TRCI;
-ALTER TABLE tb_siparis ADD COLUMN TUTAR REAL DEFAULT 0;
-ALTER TABLE tb_siparis ADD COLUMN ODEME_NO INTEGER;
-ALTER TABLE tb_siparisdetay ADD COLUMN NET_FIAT REAL DEFAULT 0;
-ALTER TABLE tb_siparisdetay ADD COLUMN KDV_ORANI REAL DEFAULT 0;
+-- The customer's price multiplier that the ERP applies to the lines of his orders.
+ALTER TABLE tb_carisabit ADD COLUMN CARICARPAN REAL DEFAULT 1;
 
 -- Shipping types (carriers). SIRA orders the list; the list's first row is the "no choice" row.
 CREATE TABLE tb_sevktipi (

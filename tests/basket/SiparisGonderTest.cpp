@@ -228,10 +228,22 @@ TEST_F(SiparisGonderTest, ASavedOrderTakesTheTickedLinesAndClearsTheNote) {
   EXPECT_EQ(say("tb_siparis"), 1);
   const int no = tek(conn, "SELECT SIPARIS_NO FROM tb_siparis").toInt();
   EXPECT_EQ(prompter.messages(), QStringList{"Sipariş Başarıyla Kaydedildi . Sipariş No : " + QString::number(no)});
-  EXPECT_EQ(tek(conn, "SELECT ACIKLAMA || '|' || SEVK_FIRMA || '|' || IFNULL(SEVK_TIPI, '') || '|' || GONDEREN_ID"
-                      " FROM tb_siparis")
+  EXPECT_EQ(tek(conn, "SELECT SIPARIS_NOT || '|' || SEVKFIRMA || '|' || IFNULL(SEVKTIPI, '') || '|' || GONDEREN_ID"
+                      " || '|' || ONAYLANMIS || MUHASEBE_ONAY || KILITLI || '|' || KAYIT_CARIKODU FROM tb_siparis")
                 .toString(),
-            "acele olsun|AMBAR||" + cari);  // BakiyeTakibi off: no balance tracking
+            "acele olsun|AMBAR||" + cari + "|HHH|" + cari);  // BakiyeTakibi off: no balance tracking
+  // Each line's list price and discounts give the net price the basket showed, and the header's
+  // totals are the lines' (VAT on the net amounts).
+  EXPECT_EQ(tek(conn, "SELECT COUNT(*) FROM tb_siparisdetay WHERE ABS(BRUTFIYAT * (1 - ISK1 / 100.0) * (1 - ISK2 / 100.0)"
+                      " * (1 - ISK3 / 100.0) * (1 - ISK4 / 100.0) * (1 - ISK5 / 100.0) * (1 - ISK6 / 100.0) - NETFIYAT)"
+                      " > 0.000001")
+                .toInt(),
+            0);
+  EXPECT_NEAR(tek(conn, "SELECT GENEL_TOPLAM - (SELECT SUM(NETFIYAT * MIKTAR * (1 + KDV_ORANI / 100.0))"
+                        " FROM tb_siparisdetay) FROM tb_siparis")
+                  .toDouble(),
+              0, 0.005);
+  EXPECT_GT(tek(conn, "SELECT GENEL_TOPLAM FROM tb_siparis").toDouble(), 0);
   QStringList satirlar{urun[0] + ":20.0", urun[1] + ":30.0"};
   satirlar.sort();
   EXPECT_EQ(tek(conn, "SELECT GROUP_CONCAT(STOK_KODU || ':' || MIKTAR, ',') FROM (SELECT * FROM tb_siparisdetay"
