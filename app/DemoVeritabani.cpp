@@ -1,6 +1,6 @@
 #include "app/DemoVeritabani.h"
 
-#include "app/Preloader.h"
+#include "ui/common/Preloader.h"
 #include "core/Properties.h"
 #include "server/DemoData.h"
 

@@ -3,7 +3,7 @@
 #include "app/BaslangicSorgulari.h"
 #include "app/FormArkaplan.h"
 #include "app/KavlenaApplication.h"
-#include "app/Preloader.h"
+#include "ui/common/Preloader.h"
 #include "basket/OdemeSayfasi.h"
 #include "basket/SiparisGonder.h"
 #include "basket/StokBilgi.h"

@@ -4,7 +4,7 @@
 
 #include "account/FinansSayfasi.h"
 #include "account/VadeUyari.h"
-#include "app/Preloader.h"
+#include "ui/common/Preloader.h"
 #include "core/DataListeModul.h"
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"

@@ -5,7 +5,7 @@
 #include "app/FormArkaplan.h"
 #include "app/KavlenaApplication.h"
 #include "app/ListeMain.h"
-#include "app/Preloader.h"
+#include "ui/common/Preloader.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/Properties.h"

@@ -1,6 +1,6 @@
 #pragma once
 // TfrmPreloader: the small "Lütfen Bekleyin..." window shown while a long step runs (the login,
-// the creation of the demo database).
+// the creation of the demo database, a transfer of many orders into the ERP).
 #include <QWidget>
 
 class TfrmPreloader : public QWidget {

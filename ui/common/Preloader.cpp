@@ -1,4 +1,4 @@
-#include "app/Preloader.h"
+#include "ui/common/Preloader.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
