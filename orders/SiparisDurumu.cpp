@@ -8,6 +8,7 @@ QString durumBasligi(const QString& onaylanmis) {
   if (d == QLatin1String("E")) return QStringLiteral("Aktarildi");
   if (d == QLatin1String("X")) return QStringLiteral("Hata Aktarılamadı");
   if (d == QLatin1String("S")) return QStringLiteral("Silindi");
+  if (d == QLatin1String("A")) return QStringLiteral("Aktarılıyor");
   return onaylanmis;
 }
 

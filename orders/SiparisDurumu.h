@@ -10,6 +10,9 @@ inline constexpr char kBeklemede = 'H';    // waiting; only this state may be ed
 inline constexpr char kAktarildi = 'E';    // transferred into the ERP
 inline constexpr char kSilindi = 'S';      // cancelled from the order detail
 inline constexpr char kAktarilamadi = 'X';  // a transfer failed outside the program (HATAACK)
+// Claimed by a transfer that has not ended yet. The claim, the ERP save and the final state are
+// one transaction, so no other session ever reads this state as committed.
+inline constexpr char kAktariliyor = 'A';
 
 // The queue's caption of a processing state; an unknown state shows as it is stored.
 QString durumBasligi(const QString& onaylanmis);
