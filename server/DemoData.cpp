@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "core/text/Cp1254.h"
+#include "server/DemoSiparis.h"
 #include "server/Schema.h"
 #include "server/SqlFunctions.h"
 #include "server/StandinDb.h"
@@ -197,6 +198,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoMessaging(db);
     createDemoFinance(db, o);
     createDemoPayments(db);
+    createWaitingOrders(db, {});
     QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
