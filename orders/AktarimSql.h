@@ -58,6 +58,11 @@ inline constexpr db::Statement ErpSiparisi{
     "aktarim.ErpSiparisi",
     "select FATIRS_NO,CARI_KODU from TBLSIPAMAS where FTIRSIP='6' and ACIKLAMA=:aciklama and CARI_KODU=:cari_kodu"};
 
+// The salesman the ERP order's header names must be one the ERP knows. Run through the ERP's
+// query object.
+inline constexpr db::Statement ErpPlasiyer{
+    "aktarim.ErpPlasiyer", "select PLASIYER_KODU from TBLCARIPLASIYER where PLASIYER_KODU=:plasiyer_kodu"};
+
 // The order records its transfer; run after the save, in the same transaction as the claim.
 inline constexpr db::Statement SiparisAktarildi{"aktarim.SiparisAktarildi",
                                                 "UPDATE \n"

@@ -216,6 +216,13 @@ Sonuc SiparisAktarim::aktar(int siparisNo, Girdi& g, const std::function<void(co
       const bool kosullu = oturum->subeKosulluMu(b->subeKodu) && b->kosul;
       auto belge = oturum->yeniBelge(erp::BelgeTipi::MusteriSiparisi);
       belgeyiDoldur(*belge, *b, kalemler, g, kosullu, siparisNo, m_props);
+      // An order must not reach the ERP under a salesman the ERP does not know (a code typed or
+      // left on a customer card after the salesman left).
+      if (const QString pls = belge->ust().plasiyerKodu; !pls.isEmpty()) {
+        auto sorgu = oturum->yeniSorgu();
+        sorgu->ac(sql::aktarim::ErpPlasiyer, {{QStringLiteral("plasiyer_kodu"), pls}});
+        if (sorgu->bos()) throw erp::NetOpenXHatasi(QStringLiteral("Plasiyer kodu bulunamadı: %1").arg(pls));
+      }
       belge->kaydet();
       s.durum = Durum::Aktarildi;
       s.belgeNo = belge->ust().belgeNo;

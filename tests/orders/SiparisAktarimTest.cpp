@@ -1,0 +1,483 @@
+// The transfer of waiting orders into the ERP: the single transfer from the detail window, the
+// list transfer from the queue, what the ERP order holds, and what is left behind when someone
+// else got there first or the ERP fails.
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "orders/AktarimKurallari.h"
+#include "orders/SiparisKosulu.h"
+#include "orders/erp/ErpAriza.h"
+#include "orders/erp/ErpOturumu.h"
+#include "tests/orders/AktarimFixture.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace {
+
+using namespace testsupport;
+using aktarim::AktarimHatasi;
+
+QString metin(const char* s) { return QString::fromUtf8(s); }
+
+class SiparisAktarimTest : public AktarimTest {
+ protected:
+  // The order's general discounts, and its totals worked out again as the detail window does:
+  // the three discounts one after the other on the amount after the line discounts, VAT on what
+  // remains.
+  void genelIskontoVer(int no, double a, double b, double c) {
+    db::Query q(conn, db::Statement{"test.aktarim.tutarlar",
+                                    "select sum(brutfiyat*miktar) as brut,"
+                                    " sum(miktar*brutfiyat*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)"
+                                    "*(1-isk5/100)*(1-isk6/100)) as net,"
+                                    " sum(miktar*brutfiyat*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)"
+                                    "*(1-isk5/100)*(1-isk6/100)*kdv_orani/100) as kdvbaz"
+                                    " from tb_siparisdetay where siparis_no=:no"});
+    q.bind("no", no);
+    q.open();
+    ASSERT_TRUE(q.next());
+    const double f = (1 - a / 100) * (1 - b / 100) * (1 - c / 100);
+    const double net = q.real("net"), brut = q.real("brut"), kdv = f * q.real("kdvbaz");
+    const double t1 = a / 100 * net, t2 = b / 100 * (net - t1), t3 = c / 100 * (net - t1 - t2);
+    calistir("update tb_siparis set genel_isk1o=:a,genel_isk2o=:b,genel_isk3o=:c,genel_isk1t=:t1,genel_isk2t=:t2,"
+             "genel_isk3t=:t3,brut_toplam=:brut,iskonto=:isk,kdv=:kdv,genel_toplam=:gt where siparis_no=:no",
+             {{"a", a}, {"b", b}, {"c", c}, {"t1", t1}, {"t2", t2}, {"t3", t3}, {"brut", brut},
+              {"isk", brut - f * net}, {"kdv", kdv}, {"gt", f * net + kdv}, {"no", no}});
+  }
+  // The detail window's accounting approval.
+  void muhasebeOnayla(int no) {
+    calistir("update tb_siparis set muhasebe_onay='E',onaylayan=:u where siparis_no=:no",
+             {{"u", user.KullaniciKodu}, {"no", no}});
+  }
+  DetayPenceresi pencere(int no) {
+    DetayPenceresi w(conn, no);
+    w.seriKutusu = props.SeriNo;
+    return w;
+  }
+};
+
+// ------------------------------------------------------------------ the whole road
+
+TEST_F(SiparisAktarimTest, ApprovedOrderBecomesOneErpOrderWithItsLinesNoteAndTotal) {
+  props.MuhasebeOnay = true;
+  props.SeriOtomatik = true;
+  const int no = bekleyenSiparisler(database, {1, 6, false})[0];
+  QString not250;
+  for (int i = 0; i < 250; ++i) not250 += QChar(u"Sipariş notu: çğıöşü 0123456789 "[i % 32]);
+  calistir("update tb_siparis set siparis_not=:n where siparis_no=:no", {{"n", not250}, {"no", no}});
+  genelIskontoVer(no, 10, 5, 2);
+
+  // Refused before the accounting approval, transferred after it.
+  DetayPenceresi once = pencere(no);
+  EXPECT_FALSE(aktarim->netsiseAktar(once));
+  EXPECT_EQ(prompter.lastMessage(), metin(aktarim::kMuhasebeOnayi));
+  muhasebeOnayla(no);
+
+  DetayPenceresi w = pencere(no);
+  w.cevapKutusu = QStringLiteral("Yarın kargoya verilecek");
+  w.basimKutusu = true;
+  prompter.clear();
+  prompter.answer(true);
+  ASSERT_TRUE(aktarim->netsiseAktar(w));
+  EXPECT_EQ(prompter.questions(), QStringList{metin(aktarim::kOnay)});
+  EXPECT_EQ(prompter.messages().value(0), metin(aktarim::kAktarildi));
+  EXPECT_EQ(w.kayit, 1);
+  EXPECT_EQ(w.fSubeKodu, w.sube);
+
+  db::Query s(conn, db::Statement{"test.aktarim.siparis",
+                                  "select s.onaylanmis,s.entegre,s.entegre_no,s.aktaran,s.siparis_yanit,s.genel_toplam,"
+                                  "s.kayit_carikodu,s.SEVKTIPI,s.SEVKFIRMA,c.PLASIYER_KODU as kart_plasiyer"
+                                  " from tb_siparis s join tb_carisabit c on c.CARI_KOD=s.CARI_KODU"
+                                  " where s.siparis_no=:no"});
+  s.bind("no", no);
+  s.open();
+  ASSERT_TRUE(s.next());
+  EXPECT_EQ(s.str("onaylanmis"), "E");
+  EXPECT_EQ(s.str("entegre"), "E");
+  EXPECT_EQ(s.str("aktaran"), user.KullaniciKodu);
+  EXPECT_EQ(s.str("siparis_yanit"), w.cevapKutusu);
+  const QString belgeNo = s.str("entegre_no");
+  EXPECT_EQ(belgeNo.size(), erp::kBelgeNoUzunlugu);
+  EXPECT_TRUE(belgeNo.startsWith(props.SeriNo));
+
+  db::Query e(conn, db::Statement{"test.aktarim.erp",
+                                  "select m.FATIRS_NO,m.CARI_KODU,m.PLA_KODU,m.GENELTOPLAM,e.ACIK3,e.ACIK4,e.ACIK8,"
+                                  "e.ACIK9,e.ACIK10,e.ACIK11,e.ACIK14 from TBLSIPAMAS m"
+                                  " left join TBLFATUEK e on e.FATIRSNO=m.FATIRS_NO and e.FKOD='6'"
+                                  " where m.FTIRSIP='6' and m.ACIKLAMA=:aciklama"});
+  e.bind("aciklama", QString::number(no));
+  e.open();
+  ASSERT_TRUE(e.next());
+  EXPECT_EQ(e.str("FATIRS_NO"), belgeNo);
+  EXPECT_EQ(e.str("CARI_KODU"), s.str("kayit_carikodu"));
+  EXPECT_EQ(e.str("PLA_KODU"), s.str("kart_plasiyer"));
+  EXPECT_EQ(e.str("ACIK3"), s.str("SEVKTIPI"));
+  EXPECT_EQ(e.str("ACIK4"), s.str("SEVKFIRMA"));
+  EXPECT_EQ(e.str("ACIK8"), not250.left(100));
+  EXPECT_EQ(e.str("ACIK9"), not250.mid(100, 100));
+  EXPECT_EQ(e.str("ACIK10"), not250.mid(200));
+  EXPECT_EQ(e.str("ACIK11"), s.str("kayit_carikodu"));  // placed by the customer
+  EXPECT_TRUE(e.str("ACIK14").isEmpty());               // no transport charge
+  EXPECT_NEAR(e.real("GENELTOPLAM"), s.real("genel_toplam"), 0.01);
+  EXPECT_FALSE(e.next());
+
+  // Every line, in order, with its quantity, prices, discounts and note.
+  db::Query sk(conn, db::Statement{"test.aktarim.satirlar",
+                                   "select STOK_KODU,MIKTAR,BRUTFIYAT,NETFIYAT,KDV_ORANI,ISK1,ISK2,ISK3,ISK4,ISK5,ISK6,"
+                                   "SP_NOT from tb_siparisdetay where siparis_no=:no order by INCKEYNO"});
+  sk.bind("no", no);
+  sk.open();
+  db::Query ek(conn, db::Statement{"test.aktarim.erpsatirlar",
+                                   "select STOK_KODU,STHAR_GCMIK,STHAR_BF,STHAR_NF,STHAR_KDV,STHAR_SATISK,"
+                                   "STHAR_SATISK2,STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,EKALAN1"
+                                   " from TBLSIPATRA where FISNO=:no and STHAR_FTIRSIP='6' order by STRA_SIPKONT"});
+  ek.bind("no", belgeNo);
+  ek.open();
+  int satir = 0;
+  while (sk.next()) {
+    SCOPED_TRACE(satir);
+    ASSERT_TRUE(ek.next());
+    EXPECT_EQ(ek.str("STOK_KODU"), aktarim::erpStokKodu(sk.str("STOK_KODU")));
+    EXPECT_DOUBLE_EQ(ek.real("STHAR_GCMIK"), sk.real("MIKTAR"));
+    EXPECT_DOUBLE_EQ(ek.real("STHAR_BF"), sk.real("BRUTFIYAT"));
+    EXPECT_NEAR(ek.real("STHAR_NF"), sk.real("NETFIYAT"), 0.005);
+    EXPECT_DOUBLE_EQ(ek.real("STHAR_KDV"), sk.real("KDV_ORANI"));
+    const char* erpIsk[] = {"STHAR_SATISK", "STHAR_SATISK2", "STRA_SATISK3", "STRA_SATISK4", "STRA_SATISK5",
+                            "STRA_SATISK6"};
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(ek.real(erpIsk[i]), sk.real(QStringLiteral("ISK%1").arg(i + 1)));
+    EXPECT_EQ(ek.str("EKALAN1"), sk.str("SP_NOT"));
+    ++satir;
+  }
+  EXPECT_EQ(satir, 6);
+  EXPECT_FALSE(ek.next());
+
+  // "Basım": the document printed for the ERP order's customer.
+  const QStringList pdf = QDir(basim.path()).entryList({"*.pdf"}, QDir::Files);
+  EXPECT_EQ(pdf.size(), 1);
+}
+
+// ------------------------------------------------------------------ what stops the single transfer
+
+TEST_F(SiparisAktarimTest, SingleTransferStopsBeforeItsQuestion) {
+  props.MuhasebeOnay = true;
+  const int no = bekleyenSiparisler(database, {1, 3, true})[0];
+  const struct {
+    const char* ad;
+    std::function<void(DetayPenceresi&)> hazirla;
+    const char* mesaj;  // nullptr: none
+    bool odak;
+  } durumlar[] = {
+      {"no accounting approval", [](DetayPenceresi& w) { w.muhasebe = "H"; }, aktarim::kMuhasebeOnayi, false},
+      {"no lines", [](DetayPenceresi& w) { w.kalem = 0; }, aktarim::kKalemYok, false},
+      {"typed number of 14", [](DetayPenceresi& w) { w.numara = "W0000000000001"; }, nullptr, true},
+      {"typed number of 16", [](DetayPenceresi& w) { w.numara = "W000000000000001"; }, nullptr, true},
+      {"no header", [](DetayPenceresi& w) { w.cari.clear(); }, aktarim::kBaslikYok, false},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    prompter.clear();
+    DetayPenceresi w = pencere(no);
+    d.hazirla(w);
+    EXPECT_FALSE(aktarim->netsiseAktar(w));  // the window stays open
+    EXPECT_TRUE(prompter.questions().isEmpty());
+    EXPECT_EQ(prompter.messages(), d.mesaj ? QStringList{metin(d.mesaj)} : QStringList{});
+    EXPECT_EQ(w.odak, d.odak ? 1 : 0);
+  }
+  // "No" to the question closes the window and changes nothing.
+  prompter.answer(false);
+  DetayPenceresi w = pencere(no);
+  EXPECT_TRUE(aktarim->netsiseAktar(w));
+  EXPECT_EQ(durum(no), "H");
+  EXPECT_EQ(erpSiparisSayisi(no), 0);
+}
+
+// ------------------------------------------------------------------ the document number
+
+TEST_F(SiparisAktarimTest, DocumentNumberTypedTakenFromTheSeriesOrLeftToTheErp) {
+  const QVector<int> nolar = bekleyenSiparisler(database, {4, 2, true});
+  const QString yazilan = QStringLiteral("K00000000000042");
+  auto aktar = [&](int no, const QString& numara, bool seriOtomatik) {
+    props.SeriOtomatik = seriOtomatik;
+    DetayPenceresi w = pencere(no);
+    w.numara = numara;
+    prompter.answer(true);
+    return std::make_pair(aktarim->netsiseAktar(w), w.numara);
+  };
+  auto entegreNo = [&](int no) {
+    return deger("select entegre_no from tb_siparis where siparis_no=:no", {{"no", no}}, "entegre_no").toString();
+  };
+
+  EXPECT_TRUE(aktar(nolar[0], yazilan, true).first);
+  EXPECT_EQ(entegreNo(nolar[0]), yazilan);
+
+  // The same number again: the ERP refuses it, the order stays waiting and the number box keeps
+  // the number for a second attempt.
+  try {
+    aktar(nolar[1], yazilan, true);
+    ADD_FAILURE() << "a number already used was accepted";
+  } catch (const AktarimHatasi& e) {
+    EXPECT_TRUE(e.mesaj().startsWith(QStringLiteral("Netsis Uyari Mesajı: "))) << e.mesaj().toStdString();
+    EXPECT_TRUE(e.mesaj().contains(yazilan));
+  }
+  EXPECT_EQ(durum(nolar[1]), "H");
+  EXPECT_EQ(erpSiparisSayisi(nolar[1]), 0);
+
+  // Empty with the series option: the series' next number.
+  EXPECT_TRUE(aktar(nolar[2], QString(), true).first);
+  EXPECT_TRUE(entegreNo(nolar[2]).startsWith(props.SeriNo));
+  EXPECT_EQ(entegreNo(nolar[2]).size(), erp::kBelgeNoUzunlugu);
+  // Empty without it: whatever number the ERP gives an empty one.
+  EXPECT_TRUE(aktar(nolar[3], QString(), false).first);
+  const QString erpNo = entegreNo(nolar[3]);
+  EXPECT_FALSE(erpNo.isEmpty());
+  EXPECT_EQ(deger("select FATIRS_NO from TBLSIPAMAS where FTIRSIP='6' and ACIKLAMA=:a",
+                  {{"a", QString::number(nolar[3])}}, "FATIRS_NO")
+                .toString(),
+            erpNo);
+}
+
+// ------------------------------------------------------------------ someone else got there first
+
+TEST_F(SiparisAktarimTest, OrderChangedMeanwhileIsNotTransferred) {
+  const struct {
+    const char* ad;
+    const char* degisiklik;
+    siparis::Engel engel;
+  } durumlar[] = {
+      {"cancelled", "update tb_siparis set onaylanmis='S' where siparis_no=:no", siparis::Engel::Silinmis},
+      {"transferred", "update tb_siparis set onaylanmis='E',entegre='E' where siparis_no=:no",
+       siparis::Engel::Aktarilmis},
+      {"locked by another user",
+       "update tb_siparis set kilitli='E',kilit_kullanici='PLS02',kilit_sifre='x' where siparis_no=:no",
+       siparis::Engel::Kilitli},
+  };
+  const QVector<int> nolar = bekleyenSiparisler(database, {4, 2, true});
+  for (int i = 0; i < 3; ++i) {
+    const auto& d = durumlar[i];
+    SCOPED_TRACE(d.ad);
+    const int no = nolar[i];
+    DetayPenceresi w = pencere(no);  // loaded before the change
+    calistir(d.degisiklik, {{"no", no}});
+    prompter.clear();
+    prompter.answer(true);
+    EXPECT_TRUE(aktarim->netsiseAktar(w));  // told, and the window closes
+    EXPECT_EQ(prompter.lastMessage(), siparis::engelMesaji(siparis::yazmaEngeli(conn, no, user.KullaniciKodu)));
+    EXPECT_EQ(siparis::yazmaEngeli(conn, no, user.KullaniciKodu).engel, d.engel);
+    EXPECT_EQ(erpSiparisSayisi(no), 0);
+  }
+  // An order the user locked himself is his to transfer.
+  calistir("update tb_siparis set kilitli='E',kilit_kullanici=:u,kilit_sifre='x' where siparis_no=:no",
+           {{"u", user.KullaniciKodu}, {"no", nolar[3]}});
+  DetayPenceresi w = pencere(nolar[3]);
+  prompter.answer(true);
+  EXPECT_TRUE(aktarim->netsiseAktar(w));
+  EXPECT_EQ(durum(nolar[3]), "E");
+  EXPECT_EQ(erpSiparisSayisi(nolar[3]), 1);
+}
+
+TEST_F(SiparisAktarimTest, ChosenSalesmanMustBeKnownToTheErp) {
+  props.IsPlasiyerChange = true;
+  const QVector<int> nolar = bekleyenSiparisler(database, {2, 2, true});
+  DetayPenceresi w = pencere(nolar[0]);
+  w.plasiyer = QStringLiteral("PLS99");
+  prompter.answer(true);
+  EXPECT_THROW(aktarim->netsiseAktar(w), AktarimHatasi);
+  EXPECT_EQ(durum(nolar[0]), "H");
+  EXPECT_EQ(erpSiparisSayisi(nolar[0]), 0);
+
+  DetayPenceresi w2 = pencere(nolar[1]);
+  w2.plasiyer = QStringLiteral("PLS02");
+  prompter.answer(true);
+  EXPECT_TRUE(aktarim->netsiseAktar(w2));
+  EXPECT_EQ(deger("select PLA_KODU from TBLSIPAMAS where FTIRSIP='6' and ACIKLAMA=:a",
+                  {{"a", QString::number(nolar[1])}}, "PLA_KODU")
+                .toString(),
+            "PLS02");
+}
+
+// ------------------------------------------------------------------ the ERP failing
+
+TEST_F(SiparisAktarimTest, ErpFailureBeforeOrDuringTheSaveLeavesTheOrderWaitingAfterItOnlyWarns) {
+  props.SeriOtomatik = true;
+  using erp::ArizaNoktasi;
+  const struct {
+    const char* ad;
+    ArizaNoktasi nokta;
+    int sonra;
+    bool aktarildi;   // the order is transferred after all
+    bool hataAtilir;  // "Netsis Uyari Mesajı" reaches the user
+    const char* onMesaj;  // what the ERP session showed first
+  } durumlar[] = {
+      {"kernel", ArizaNoktasi::KernelOlustur, 0, false, false, erp::kKernelYok},
+      {"company", ArizaNoktasi::SirketAc, 0, false, true, erp::kSirketHatasi},
+      {"next number", ArizaNoktasi::NumaraAl, 0, false, true, nullptr},
+      {"save, before the lines", ArizaNoktasi::Kaydet, 0, false, true, nullptr},
+      {"save, after two lines", ArizaNoktasi::Kaydet, 2, false, true, nullptr},
+      {"print", ArizaNoktasi::Basim, 0, true, false, erp::kBasimHatasi},
+      {"closing the kernel", ArizaNoktasi::KernelKapat, 0, true, false, erp::kKapatmaHatasi},
+  };
+  const QVector<int> nolar = bekleyenSiparisler(database, {int(std::size(durumlar)), 4, true});
+  for (size_t i = 0; i < std::size(durumlar); ++i) {
+    const auto& d = durumlar[i];
+    SCOPED_TRACE(d.ad);
+    const int no = nolar[int(i)];
+    DetayPenceresi w = pencere(no);
+    w.basimKutusu = true;
+    prompter.clear();
+    prompter.answer(true);
+    bool atildi = false;
+    {
+      erp::ErpArizasi ariza(d.nokta, d.sonra, QStringLiteral("Sınama arızası"));
+      try {
+        aktarim->netsiseAktar(w);
+      } catch (const AktarimHatasi& e) {
+        atildi = true;
+        EXPECT_TRUE(e.mesaj().startsWith(QStringLiteral("Netsis Uyari Mesajı: ")));
+        EXPECT_TRUE(e.mesaj().contains(QStringLiteral("Sınama arızası")));
+      }
+    }
+    EXPECT_EQ(atildi, d.hataAtilir);
+    EXPECT_EQ(durum(no), d.aktarildi ? "E" : "H");
+    EXPECT_EQ(erpSiparisSayisi(no), d.aktarildi ? 1 : 0);
+    if (d.onMesaj) EXPECT_TRUE(prompter.messages().join('|').contains(metin(d.onMesaj))) << prompter.messages().join('|').toStdString();
+    if (d.aktarildi) EXPECT_EQ(prompter.messages().value(0), metin(aktarim::kAktarildi));
+    if (atildi) EXPECT_EQ(w.numara.size(), erp::kBelgeNoUzunlugu);  // the attempt's number stays in the box
+  }
+}
+
+// A backend that loses the link on one statement, once: the connection dropping between the ERP
+// save and the order's status update.
+class KopanBaglanti : public db::Backend {
+ public:
+  KopanBaglanti(std::unique_ptr<db::Backend> ic, QString deyim) : m_ic(std::move(ic)), m_deyim(std::move(deyim)) {}
+  void open(const db::DataSource& s) override { m_ic->open(s); }
+  void close() override { m_ic->close(); }
+  bool isOpen() const override { return m_ic->isOpen(); }
+  db::Result exec(const db::Request& r) override {
+    if (!m_deyim.isEmpty() && r.statementName == m_deyim) {
+      m_deyim.clear();
+      throw db::DbError(r.statementName, QStringLiteral("Communication link failure"), r.params, true);
+    }
+    return m_ic->exec(r);
+  }
+  db::Result call(const db::Request& r) override { return m_ic->call(r); }
+  void begin() override { m_ic->begin(); }
+  void commit() override { m_ic->commit(); }
+  void rollback() override { m_ic->rollback(); }
+
+ private:
+  std::unique_ptr<db::Backend> m_ic;
+  QString m_deyim;
+};
+
+TEST_F(SiparisAktarimTest, BrokenTransferIsHealedByTheNextTry) {
+  const QVector<int> nolar = bekleyenSiparisler(database, {2, 3, true});
+
+  // The link drops after the save, before the status update: the save goes with it.
+  {
+    auto ic = db::makeBackend(conn.source().kind);
+    ic->open(conn.source());
+    conn.setBackendForTest(std::make_unique<KopanBaglanti>(std::move(ic), "aktarim.SiparisAktarildi"));
+    personelGirisi(conn, user);
+  }
+  aktarim::Girdi g;
+  g.seri = props.SeriNo;
+  g.tarih = QDate::currentDate();
+  EXPECT_EQ(aktarim->aktar(nolar[0], g).durum, aktarim::Durum::Hata);
+  EXPECT_EQ(durum(nolar[0]), "H");
+  EXPECT_EQ(erpSiparisSayisi(nolar[0]), 0);
+  const aktarim::Sonuc ikinci = aktarim->aktar(nolar[0], g);  // the same number, as the window keeps it
+  EXPECT_EQ(ikinci.durum, aktarim::Durum::Aktarildi);
+  EXPECT_EQ(erpSiparisSayisi(nolar[0]), 1);
+
+  // An ERP order of this order saved on its own (a transfer that died before writing the order's
+  // status): the next try records it instead of making a second one.
+  QString eski;
+  {
+    erp::ErpOturumu oturum(conn, erp::ErpGiris::kullanicidan(props, user, 0));
+    auto belge = oturum.yeniBelge(erp::BelgeTipi::MusteriSiparisi);
+    belge->ust().cariKod =
+        deger("select kayit_carikodu from tb_siparis where siparis_no=:no", {{"no", nolar[1]}}, "kayit_carikodu").toString();
+    belge->ust().aciklama = QString::number(nolar[1]);
+    belge->ust().tarih = QDateTime::currentDateTime();
+    const QString stok = deger("select stok_kodu from tb_siparisdetay where siparis_no=:no", {{"no", nolar[1]}}, "stok_kodu").toString();
+    belge->yeniKalem(aktarim::erpStokKodu(stok)).miktar = 1;
+    belge->ust().belgeNo = oturum.sonrakiNumara(erp::BelgeTipi::MusteriSiparisi, props.SeriNo);
+    belge->kaydet();
+    eski = belge->ust().belgeNo;
+  }
+  DetayPenceresi w = pencere(nolar[1]);
+  prompter.answer(true);
+  EXPECT_TRUE(aktarim->netsiseAktar(w));
+  EXPECT_EQ(erpSiparisSayisi(nolar[1]), 1);
+  EXPECT_EQ(durum(nolar[1]), "E");
+  EXPECT_EQ(deger("select entegre_no from tb_siparis where siparis_no=:no", {{"no", nolar[1]}}, "entegre_no").toString(), eski);
+}
+
+// ------------------------------------------------------------------ the list transfer
+
+TEST_F(SiparisAktarimTest, ListTransferSkipsWhatItMustAndPrintsEveryDocument) {
+  props.MuhasebeOnay = true;
+  const QVector<int> n = bekleyenSiparisler(database, {6, 3, true});
+  calistir("update tb_siparis set kilitli='E',kilit_kullanici='PLS02',kilit_sifre='x' where siparis_no=:no",
+           {{"no", n[1]}});
+  calistir("update tb_siparis set muhasebe_onay='H' where siparis_no=:no", {{"no", n[2]}});
+  calistir("delete from tb_siparisdetay where siparis_no=:no", {{"no", n[3]}});
+  calistir("update tb_siparis set onaylanmis='E' where siparis_no=:no", {{"no", n[5]}});
+  QVector<aktarim::SeciliSatir> satirlar;
+  for (int no : n) satirlar << aktarim::SeciliSatir{no, no == n[1] ? "E" : "H"};
+
+  int durdur = 0, baslat = 0, yenile = 0;
+  aktarim::ListeKancalari k{[&] { ++durdur; }, [&] { ++baslat; }, [&] { ++yenile; }, nullptr, nullptr};
+  prompter.answer(true);
+  aktarim->netsiseAktarVeYazdir(satirlar, k);
+
+  EXPECT_EQ(prompter.questions(), QStringList{metin(aktarim::kOnay)});
+  for (int no : {n[0], n[4]}) {
+    EXPECT_EQ(durum(no), "E");
+    EXPECT_EQ(erpSiparisSayisi(no), 1);
+    EXPECT_TRUE(deger("select entegre_no from tb_siparis where siparis_no=:no", {{"no", no}}, "entegre_no")
+                    .toString()
+                    .startsWith(props.SeriNo));
+  }
+  for (int no : {n[1], n[2], n[3]}) {
+    EXPECT_EQ(durum(no), "H");
+    EXPECT_EQ(erpSiparisSayisi(no), 0);
+  }
+  EXPECT_EQ(erpSiparisSayisi(n[5]), 0);
+  EXPECT_EQ(QDir(basim.path()).entryList({"*.pdf"}, QDir::Files).size(), 2);
+  // The orders left waiting for a reason of their own are named once, by reason.
+  const QString not_ = prompter.lastMessage();
+  EXPECT_TRUE(not_.contains(metin(aktarim::kMuhasebeOnayi) + QStringLiteral(" (Sipariş No: %1)").arg(n[2])));
+  EXPECT_TRUE(not_.contains(metin(aktarim::kKalemYok) + QStringLiteral(" (Sipariş No: %1)").arg(n[3])));
+  EXPECT_EQ(std::make_tuple(durdur, baslat, yenile), std::make_tuple(1, 1, 1));
+
+  // No row, or "no": nothing happens, and the queue goes on refreshing either way.
+  prompter.clear();
+  aktarim->netsiseAktarVeYazdir({}, k);
+  EXPECT_EQ(prompter.messages(), QStringList{metin(aktarim::kSatirSecilmedi)});
+  prompter.answer(false);
+  aktarim->netsiseAktarVeYazdir({{n[2], "H"}}, k);
+  EXPECT_EQ(std::make_tuple(durdur, baslat, yenile), std::make_tuple(3, 3, 3));
+}
+
+TEST_F(SiparisAktarimTest, ListTransferEndsAtTheFirstErpFailure) {
+  const QVector<int> kisa = bekleyenSiparisler(database, {1, 3, true});
+  standin::BekleyenSiparisSecenekleri uzun{1, 8, true, 7};
+  const QVector<int> uzunNo = bekleyenSiparisler(database, uzun);
+  const QVector<int> son = bekleyenSiparisler(database, {1, 3, true, 9});
+  int yenile = 0;
+  aktarim::ListeKancalari k{{}, {}, [&] { ++yenile; }, nullptr, nullptr};
+  prompter.answer(true);
+  {
+    // The save fails after five lines: only an order with more lines reaches that point.
+    erp::ErpArizasi ariza(erp::ArizaNoktasi::Kaydet, 5);
+    EXPECT_THROW(aktarim->netsiseAktarVeYazdir({{kisa[0], "H"}, {uzunNo[0], "H"}, {son[0], "H"}}, k), AktarimHatasi);
+  }
+  EXPECT_EQ(durum(kisa[0]), "E");
+  EXPECT_EQ(durum(uzunNo[0]), "H");
+  EXPECT_EQ(durum(son[0]), "H");  // not tried
+  EXPECT_EQ(erpSiparisSayisi(uzunNo[0]), 0);
+  EXPECT_EQ(yenile, 1);
+}
+
+}  // namespace
