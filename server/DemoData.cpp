@@ -198,6 +198,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoMessaging(db);
     createDemoFinance(db, o);
     createDemoPayments(db);
+    createDemoErp(db, o);
     createWaitingOrders(db, {});
     QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());
