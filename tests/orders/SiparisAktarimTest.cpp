@@ -305,15 +305,16 @@ TEST_F(SiparisAktarimTest, ErpFailureBeforeOrDuringTheSaveLeavesTheOrderWaitingA
     int sonra;
     bool aktarildi;   // the order is transferred after all
     bool hataAtilir;  // "Netsis Uyari Mesajı" reaches the user
+    bool numaraAlindi;  // the series gave the attempt a number, which the box keeps
     const char* onMesaj;  // what the ERP session showed first
   } durumlar[] = {
-      {"kernel", ArizaNoktasi::KernelOlustur, 0, false, false, erp::kKernelYok},
-      {"company", ArizaNoktasi::SirketAc, 0, false, true, erp::kSirketHatasi},
-      {"next number", ArizaNoktasi::NumaraAl, 0, false, true, nullptr},
-      {"save, before the lines", ArizaNoktasi::Kaydet, 0, false, true, nullptr},
-      {"save, after two lines", ArizaNoktasi::Kaydet, 2, false, true, nullptr},
-      {"print", ArizaNoktasi::Basim, 0, true, false, erp::kBasimHatasi},
-      {"closing the kernel", ArizaNoktasi::KernelKapat, 0, true, false, erp::kKapatmaHatasi},
+      {"kernel", ArizaNoktasi::KernelOlustur, 0, false, false, false, erp::kKernelYok},
+      {"company", ArizaNoktasi::SirketAc, 0, false, true, false, erp::kSirketHatasi},
+      {"next number", ArizaNoktasi::NumaraAl, 0, false, true, false, nullptr},
+      {"save, before the lines", ArizaNoktasi::Kaydet, 0, false, true, true, nullptr},
+      {"save, after two lines", ArizaNoktasi::Kaydet, 2, false, true, true, nullptr},
+      {"print", ArizaNoktasi::Basim, 0, true, false, true, erp::kBasimHatasi},
+      {"closing the kernel", ArizaNoktasi::KernelKapat, 0, true, false, true, erp::kKapatmaHatasi},
   };
   const QVector<int> nolar = bekleyenSiparisler(database, {int(std::size(durumlar)), 4, true});
   for (size_t i = 0; i < std::size(durumlar); ++i) {
@@ -325,22 +326,26 @@ TEST_F(SiparisAktarimTest, ErpFailureBeforeOrDuringTheSaveLeavesTheOrderWaitingA
     prompter.clear();
     prompter.answer(true);
     bool atildi = false;
+    QString hata;
     {
       erp::ErpArizasi ariza(d.nokta, d.sonra, QStringLiteral("Sınama arızası"));
       try {
         aktarim->netsiseAktar(w);
       } catch (const AktarimHatasi& e) {
         atildi = true;
+        hata = e.mesaj();
         EXPECT_TRUE(e.mesaj().startsWith(QStringLiteral("Netsis Uyari Mesajı: ")));
-        EXPECT_TRUE(e.mesaj().contains(QStringLiteral("Sınama arızası")));
       }
     }
+    const QString gosterilen = prompter.messages().join('|');
     EXPECT_EQ(atildi, d.hataAtilir);
+    // The ERP's own text reaches the user, in the warning or in the session's message before it.
+    EXPECT_TRUE((hata + gosterilen).contains(QStringLiteral("Sınama arızası"))) << (hata + gosterilen).toStdString();
+    if (d.onMesaj) EXPECT_TRUE(gosterilen.contains(metin(d.onMesaj))) << gosterilen.toStdString();
     EXPECT_EQ(durum(no), d.aktarildi ? "E" : "H");
     EXPECT_EQ(erpSiparisSayisi(no), d.aktarildi ? 1 : 0);
-    if (d.onMesaj) EXPECT_TRUE(prompter.messages().join('|').contains(metin(d.onMesaj))) << prompter.messages().join('|').toStdString();
     if (d.aktarildi) EXPECT_EQ(prompter.messages().value(0), metin(aktarim::kAktarildi));
-    if (atildi) EXPECT_EQ(w.numara.size(), erp::kBelgeNoUzunlugu);  // the attempt's number stays in the box
+    if (atildi) EXPECT_EQ(w.numara.size(), d.numaraAlindi ? erp::kBelgeNoUzunlugu : 0);
   }
 }
 
