@@ -5,6 +5,8 @@
 #include "orders/erp/ErpSql.h"
 #include "ui/common/Prompter.h"
 
+#include <QRegularExpression>
+
 namespace erp {
 
 ErpGiris ErpGiris::kullanicidan(const TProperties& props, const TProgramUser& user, int sube) {
@@ -89,8 +91,12 @@ void ErpOturumu::kapat() {
 }
 
 QString erpStokKodu(const QString& stokKodu) {
-  const int i = stokKodu.indexOf(QLatin1String("_K"));
-  return i < 0 ? stokKodu : stokKodu.left(i);
+  static const QRegularExpression isaret(QStringLiteral("_K[0-9]+$"), QRegularExpression::CaseInsensitiveOption);
+  QString kod = stokKodu.trimmed();
+  const auto m = isaret.match(kod);
+  // A code that would be left empty is the code itself, not a marked variant.
+  if (m.hasMatch() && m.capturedStart() > 0) kod.truncate(m.capturedStart());
+  return kod;
 }
 
 }  // namespace erp

@@ -92,8 +92,9 @@ class ErpOturumu {
   QString m_sonBasim;
 };
 
-// The ERP stock code of a program's stock code: the code up to its first "_K", the whole code when
-// it holds none.
+// The ERP stock code of a program's stock code. A trailing marker "_K" followed by digits (ABC_K12)
+// tells the program's own variants of one ERP product apart and is removed; a "_K" that belongs to
+// the code itself (X_KAPAK, or one in the middle) stays.
 QString erpStokKodu(const QString& stokKodu);
 
 }  // namespace erp

@@ -1,11 +1,12 @@
 // The ERP stock code of a line and the note spread over three description fields.
-#include "orders/AktarimKurallari.h"
+#include "orders/SiparisAktarim.h"
+#include "orders/erp/ErpOturumu.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(AktarimKurallari, OnlyTheVariantMarkerIsCutFromAStockCode) {
+TEST(ErpStokKodu, OnlyTheVariantMarkerIsCut) {
   const struct {
     const char* kod;
     const char* erp;
@@ -21,7 +22,7 @@ TEST(AktarimKurallari, OnlyTheVariantMarkerIsCutFromAStockCode) {
       {"ABC123", "ABC123"},
       {"  ABC_K7  ", "ABC"},        // blanks the database pads with
   };
-  for (const auto& d : durumlar) EXPECT_EQ(aktarim::erpStokKodu(QString::fromUtf8(d.kod)), QString::fromUtf8(d.erp)) << d.kod;
+  for (const auto& d : durumlar) EXPECT_EQ(erp::erpStokKodu(QString::fromUtf8(d.kod)), QString::fromUtf8(d.erp)) << d.kod;
 }
 
 TEST(AktarimKurallari, NoteIsSpreadOverThreeFieldsOfAHundredCharacters) {

@@ -485,10 +485,4 @@ TEST_F(ErpOturumTest, BasimPdfYazar) {
   EXPECT_EQ(prompter.messages(), QStringList{QStringLiteral("Hata: Belge bulunamadı: I49999999999999")});
 }
 
-TEST(ErpStokKodu, KesimdenOncesi) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"ABC_K12", "ABC"}, {"ABC", "ABC"}, {"A_B_K", "A_B"}, {"_KX", ""}, {"AB_k1", "AB_k1"}};
-  for (const auto& [girdi, beklenen] : cases) EXPECT_EQ(erp::erpStokKodu(girdi), beklenen) << girdi;
-}
-
 }  // namespace
