@@ -4,7 +4,6 @@
 #include "core/Properties.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
-#include "orders/AktarimKurallari.h"
 #include "orders/AktarimSql.h"
 #include "orders/SiparisDurumu.h"
 #include "orders/SiparisKosulu.h"
@@ -119,7 +118,7 @@ void belgeyiDoldur(erp::IFatura& belge, const Baslik& b, const QVector<Kalem>& k
 
   for (int i = 0; i < kalemler.size(); ++i) {
     const Kalem& s = kalemler[i];
-    erp::IFatKalem& k = belge.yeniKalem(erpStokKodu(s.stokKodu));
+    erp::IFatKalem& k = belge.yeniKalem(erp::erpStokKodu(s.stokKodu));
     k.miktar = s.miktar;
     // The reference line: what the ERP priced for this line (by the customer's condition when
     // condition pricing applies). Copied first, since it may be the new line itself.
@@ -158,6 +157,11 @@ QString hataMetni(const std::exception& e) {
 }
 
 }  // namespace
+
+QStringList notParcalari(const QString& siparisNot) {
+  constexpr int kParca = 100;
+  return {siparisNot.mid(0, kParca), siparisNot.mid(kParca, kParca), siparisNot.mid(2 * kParca, kParca)};
+}
 
 AktarimHatasi::AktarimHatasi(const QString& mesaj) : std::runtime_error(mesaj.toStdString()), m_mesaj(mesaj) {}
 

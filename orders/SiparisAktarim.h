@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <stdexcept>
@@ -88,6 +89,11 @@ struct Sonuc {
   QString basimDosyasi;  // the PDF of the print
   bool basarili() const { return durum == Durum::Aktarildi || durum == Durum::KayitliBulundu; }
 };
+
+// The order note in pieces of 100 characters for the ERP header's description fields 8, 9 and 10:
+// always three pieces (empty where the note is shorter); what lies past 300 characters is not
+// carried.
+QStringList notParcalari(const QString& siparisNot);
 
 // What the detail window holds when "Netsis'e Aktar" is pressed, and what the transfer does to it.
 class AktarimPenceresi {

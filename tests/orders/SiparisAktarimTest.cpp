@@ -3,7 +3,6 @@
 // else got there first or the ERP fails.
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
-#include "orders/AktarimKurallari.h"
 #include "orders/SiparisKosulu.h"
 #include "orders/erp/ErpAriza.h"
 #include "orders/erp/ErpOturumu.h"
@@ -136,7 +135,7 @@ TEST_F(SiparisAktarimTest, ApprovedOrderBecomesOneErpOrderWithItsLinesNoteAndTot
   while (sk.next()) {
     SCOPED_TRACE(satir);
     ASSERT_TRUE(ek.next());
-    EXPECT_EQ(ek.str("STOK_KODU"), aktarim::erpStokKodu(sk.str("STOK_KODU")));
+    EXPECT_EQ(ek.str("STOK_KODU"), erp::erpStokKodu(sk.str("STOK_KODU")));
     EXPECT_DOUBLE_EQ(ek.real("STHAR_GCMIK"), sk.real("MIKTAR"));
     EXPECT_DOUBLE_EQ(ek.real("STHAR_BF"), sk.real("BRUTFIYAT"));
     EXPECT_NEAR(ek.real("STHAR_NF"), sk.real("NETFIYAT"), 0.005);
@@ -405,7 +404,7 @@ TEST_F(SiparisAktarimTest, BrokenTransferIsHealedByTheNextTry) {
     belge->ust().aciklama = QString::number(nolar[1]);
     belge->ust().tarih = QDateTime::currentDateTime();
     const QString stok = deger("select stok_kodu from tb_siparisdetay where siparis_no=:no", {{"no", nolar[1]}}, "stok_kodu").toString();
-    belge->yeniKalem(aktarim::erpStokKodu(stok)).miktar = 1;
+    belge->yeniKalem(erp::erpStokKodu(stok)).miktar = 1;
     belge->ust().belgeNo = oturum.sonrakiNumara(erp::BelgeTipi::MusteriSiparisi, props.SeriNo);
     belge->kaydet();
     eski = belge->ust().belgeNo;
