@@ -154,6 +154,86 @@ TEST_F(SiparisAktarimTest, ApprovedOrderBecomesOneErpOrderWithItsLinesNoteAndTot
   EXPECT_EQ(pdf.size(), 1);
 }
 
+TEST_F(SiparisAktarimTest, ConditionPricingGivesPaymentDaysAndDueDateOnlyWhereItApplies) {
+  // The branch that prices by conditions (1) and one that does not (0), for a customer with a
+  // condition code; one line of each order has a condition price.
+  const QVector<int> n = bekleyenSiparisler(database, {2, 3, true});
+  const QVariant cari = deger("select CARI_KOD from tb_carisabit where KOSUL_KODU='K1' order by CARI_KOD", {}, "CARI_KOD");
+  const QVariant stok = deger("select STOK_KODU from TBLKOSULFIYAT where KOSUL_KODU='K1' order by STOK_KODU", {}, "STOK_KODU");
+  const int odegun = deger("select ODEGUN from TBLKOSULFIYAT where KOSUL_KODU='K1' and STOK_KODU=:s", {{"s", stok}}, "ODEGUN").toInt();
+  ASSERT_GT(odegun, 0);
+  for (int i = 0; i < 2; ++i) {
+    calistir("update tb_siparis set cari_kodu=:c,kayit_carikodu=:c,sube_kodu=:sube,depo_kodu=:sube where siparis_no=:no",
+             {{"c", cari}, {"sube", 1 - i}, {"no", n[i]}});
+    calistir("update tb_siparisdetay set stok_kodu=:s where inckeyno=(select min(inckeyno) from tb_siparisdetay"
+             " where siparis_no=:no)",
+             {{"s", stok}, {"no", n[i]}});
+  }
+  const aktarim::ListeSonucu r = aktarim->listeyiAktar({{n[0], "H"}, {n[1], "H"}});
+  ASSERT_EQ(r.aktarilan, 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i == 0 ? "condition pricing" : "no condition pricing");
+    const QString belge = r.sonuclar[i].belgeNo;
+    EXPECT_EQ(deger("select KOSULSUZ from TBLSIPAMAS where FATIRS_NO=:b and FTIRSIP='6'", {{"b", belge}}, "KOSULSUZ").toInt(),
+              i == 0 ? 0 : 1);
+    db::Query q(conn, db::Statement{"test.aktarim.kosul",
+                                    "select t.STHAR_ODEGUN,t.VADE_TARIHI,t.DEPO_KODU,k.ODEGUN as kosul_odegun"
+                                    " from TBLSIPATRA t left join TBLKOSULFIYAT k on k.KOSUL_KODU='K1'"
+                                    " and k.STOK_KODU=t.STOK_KODU"
+                                    " where t.FISNO=:b and t.STHAR_FTIRSIP='6' order by t.STRA_SIPKONT"});
+    q.bind("b", belge);
+    q.open();
+    int satir = 0;
+    while (q.next()) {
+      // Condition pricing: the ERP's condition-priced line decides (its payment days, and the
+      // due date that many days after the document date); otherwise neither is set.
+      const int beklenen = i == 0 ? q.integer("kosul_odegun") : 0;
+      EXPECT_EQ(q.integer("STHAR_ODEGUN"), beklenen);
+      EXPECT_EQ(q.date("VADE_TARIHI"), i == 0 ? QDate::currentDate().addDays(beklenen) : QDate());
+      EXPECT_EQ(q.integer("DEPO_KODU"), 1 - i);  // the order's warehouse
+      ++satir;
+    }
+    EXPECT_EQ(satir, 3);
+  }
+}
+
+TEST_F(SiparisAktarimTest, OptionsAndTheOrdersChoicesReachTheErpDocument) {
+  const QVector<int> n = bekleyenSiparisler(database, {2, 2, true});
+  // The second order was placed by a salesman and carries a transport charge.
+  calistir("update tb_siparis set plasiyermi='E',plasiyer_kodu='PLS03',isnakliye=1,nakliye_tutar=125.5"
+           " where siparis_no=:no",
+           {{"no", n[1]}});
+  const struct {
+    bool acik;
+    int no;
+  } durumlar[] = {{false, n[0]}, {true, n[1]}};
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.acik ? "options on" : "options off");
+    props.KdvDahil = props.ProjeAktif = d.acik;
+    props.ProjeKodu = QStringLiteral("PRJ-7");
+    props.FCompanyBr = d.acik ? QString::fromUtf8(aktarim::kVenmoral) : QStringLiteral("Selvik");
+    const aktarim::ListeSonucu r = aktarim->listeyiAktar({{d.no, "H"}});
+    ASSERT_EQ(r.aktarilan, 1);
+    db::Query q(conn, db::Statement{"test.aktarim.secenek",
+                                    "select m.KDV_DAHILMI,m.KOD1,m.PROJE_KODU,m.NAKLIYE_TUTAR,e.ACIK11,e.ACIK14,"
+                                    "(select count(*) from TBLSIPATRA t where t.FISNO=m.FATIRS_NO and t.STHAR_FTIRSIP='6'"
+                                    " and t.PROJE_KODU='PRJ-7') as proje_satir,s.kayit_carikodu"
+                                    " from TBLSIPAMAS m join TBLFATUEK e on e.FATIRSNO=m.FATIRS_NO and e.FKOD='6'"
+                                    " join tb_siparis s on s.entegre_no=m.FATIRS_NO"
+                                    " where m.FATIRS_NO=:b and m.FTIRSIP='6'"});
+    q.bind("b", r.sonuclar[0].belgeNo);
+    q.open();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.str("KDV_DAHILMI"), d.acik ? "E" : "H");
+    EXPECT_EQ(q.str("KOD1"), d.acik ? "E" : "");
+    EXPECT_EQ(q.str("PROJE_KODU"), d.acik ? "PRJ-7" : "");
+    EXPECT_EQ(q.integer("proje_satir"), d.acik ? 2 : 0);
+    EXPECT_DOUBLE_EQ(q.real("NAKLIYE_TUTAR"), d.acik ? 125.5 : 0);
+    EXPECT_EQ(q.str("ACIK14"), d.acik ? metin(aktarim::kNakliye) : QString());
+    EXPECT_EQ(q.str("ACIK11"), d.acik ? QStringLiteral("PLS03") : q.str("kayit_carikodu"));
+  }
+}
+
 // ------------------------------------------------------------------ what stops the single transfer
 
 TEST_F(SiparisAktarimTest, SingleTransferStopsBeforeItsQuestion) {
