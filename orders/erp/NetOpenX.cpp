@@ -131,11 +131,8 @@ IFatKalem& IFatura::yeniKalem(const QString& stokKodu) {
     k->stokKodu = q.str(QStringLiteral("STOK_KODU"));
     k->fiyat = q.real(QStringLiteral("FIYAT"));
     k->kdvOrani = q.real(QStringLiteral("KDV_ORANI"));
-    db::Query p(c, sql::erp::SubeParametre);
-    p.bind(QStringLiteral("SUBE_KODU"), m_sirket.subeKodu());
-    p.open();
-    if (p.next()) k->depoKodu = p.integer(QStringLiteral("DEPO_KODU"));
   });
+  k->depoKodu = m_sirket.depoKodu();
   m_kalemler.push_back(std::move(k));
   return *m_kalemler.back();
 }
@@ -418,6 +415,7 @@ std::unique_ptr<ISirket> IKernel::yeniSirket(int, const QString& vtAdi, const QS
   ariza::tetikle(ArizaNoktasi::SirketAc);
   if (temelSet.compare(QLatin1String("TEMELSET"), Qt::CaseInsensitive) != 0)
     throw NetOpenXHatasi(QStringLiteral("Temel ayar veritabanı bulunamadı: %1").arg(temelSet));
+  int depo = 0;
   erpCagri([&] {
     db::Query s(m_conn, sql::erp::Sirket);
     s.bind(QStringLiteral("SIRKET"), vtAdi);
@@ -432,8 +430,11 @@ std::unique_ptr<ISirket> IKernel::yeniSirket(int, const QString& vtAdi, const QS
     p.bind(QStringLiteral("SUBE_KODU"), sube);
     p.open();
     if (!p.next()) throw NetOpenXHatasi(QStringLiteral("Şube parametreleri bulunamadı: %1").arg(sube));
+    depo = p.integer(QStringLiteral("DEPO_KODU"));
   });
-  return std::unique_ptr<ISirket>(new ISirket(*this, m_conn, vtAdi, kullanici, sube));
+  auto sirket = std::unique_ptr<ISirket>(new ISirket(*this, m_conn, vtAdi, kullanici, sube));
+  sirket->m_depo = depo;
+  return sirket;
 }
 
 std::unique_ptr<IFatura> IKernel::yeniBelge(ISirket& sirket, BelgeTipi tip) {

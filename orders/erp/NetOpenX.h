@@ -59,6 +59,8 @@ class ISirket {
 
   bool acik() const { return m_acik; }
   int subeKodu() const { return m_sube; }
+  // The warehouse a new line of the branch starts with, read once when the company opens.
+  int depoKodu() const { return m_depo; }
   const QString& kullanici() const { return m_kullanici; }
   const QString& vtAdi() const { return m_vtAdi; }
   // The connection to the ERP database; throws NetOpenXHatasi when the company is not open.
@@ -73,6 +75,7 @@ class ISirket {
   db::Connection& m_conn;
   QString m_vtAdi, m_kullanici;
   int m_sube = 0;
+  int m_depo = 0;
   bool m_acik = false;
 };
 
