@@ -3,12 +3,16 @@
 // else got there first or the ERP fails.
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "orders/DetayAktarim.h"
+#include "orders/SiparisDetay.h"
 #include "orders/SiparisKosulu.h"
 #include "orders/erp/ErpAriza.h"
 #include "orders/erp/ErpOturumu.h"
 #include "tests/orders/AktarimFixture.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <cmath>
 
 namespace {
@@ -20,32 +24,12 @@ QString metin(const char* s) { return QString::fromUtf8(s); }
 
 class SiparisAktarimTest : public AktarimTest {
  protected:
-  // The order's general discounts, and its totals worked out again as the detail window does:
-  // the three discounts one after the other on the amount after the line discounts, VAT on what
-  // remains.
-  void genelIskontoVer(int no, double a, double b, double c) {
-    db::Query q(conn, db::Statement{"test.aktarim.tutarlar",
-                                    "select sum(brutfiyat*miktar) as brut,"
-                                    " sum(miktar*brutfiyat*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)"
-                                    "*(1-isk5/100)*(1-isk6/100)) as net,"
-                                    " sum(miktar*brutfiyat*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)"
-                                    "*(1-isk5/100)*(1-isk6/100)*kdv_orani/100) as kdvbaz"
-                                    " from tb_siparisdetay where siparis_no=:no"});
-    q.bind("no", no);
-    q.open();
-    ASSERT_TRUE(q.next());
-    const double f = (1 - a / 100) * (1 - b / 100) * (1 - c / 100);
-    const double net = q.real("net"), brut = q.real("brut"), kdv = f * q.real("kdvbaz");
-    const double t1 = a / 100 * net, t2 = b / 100 * (net - t1), t3 = c / 100 * (net - t1 - t2);
-    calistir("update tb_siparis set genel_isk1o=:a,genel_isk2o=:b,genel_isk3o=:c,genel_isk1t=:t1,genel_isk2t=:t2,"
-             "genel_isk3t=:t3,brut_toplam=:brut,iskonto=:isk,kdv=:kdv,genel_toplam=:gt where siparis_no=:no",
-             {{"a", a}, {"b", b}, {"c", c}, {"t1", t1}, {"t2", t2}, {"t3", t3}, {"brut", brut},
-              {"isk", brut - f * net}, {"kdv", kdv}, {"gt", f * net + kdv}, {"no", no}});
-  }
-  // The detail window's accounting approval.
-  void muhasebeOnayla(int no) {
-    calistir("update tb_siparis set muhasebe_onay='E',onaylayan=:u where siparis_no=:no",
-             {{"u", user.KullaniciKodu}, {"no", no}});
+  // The detail window on order `no`, shown, with "Netsis'e Aktar" joined to the transfer.
+  std::unique_ptr<siparis::TFrmSiparisDetay> detay(int no) {
+    auto f = std::make_unique<siparis::TFrmSiparisDetay>(siparis::SiparisDetayBaglami{conn, user, props, {}}, no);
+    f->netsiseAktar = [this](siparis::TFrmSiparisDetay& w) { aktarim::detayPenceresindenAktar(w, *aktarim); };
+    f->show();
+    return f;
   }
   DetayPenceresi pencere(int no) {
     DetayPenceresi w(conn, no);
@@ -59,28 +43,38 @@ class SiparisAktarimTest : public AktarimTest {
 TEST_F(SiparisAktarimTest, ApprovedOrderBecomesOneErpOrderWithItsLinesNoteAndTotal) {
   props.MuhasebeOnay = true;
   props.SeriOtomatik = true;
+  props.Yaslandirma = false;
   const int no = bekleyenSiparisler(database, {1, 6, false})[0];
   QString not250;
   for (int i = 0; i < 250; ++i) not250 += QChar(u"Sipariş notu: çğıöşü 0123456789 "[i % 32]);
-  calistir("update tb_siparis set siparis_not=:n where siparis_no=:no", {{"n", not250}, {"no", no}});
-  genelIskontoVer(no, 10, 5, 2);
+  // The order's note and general discounts as the placement writes them; the totals as the
+  // detail window works them out.
+  calistir("update tb_siparis set siparis_not=:n,genel_isk1o=10,genel_isk2o=5,genel_isk3o=2 where siparis_no=:no",
+           {{"n", not250}, {"no", no}});
+  calistir("update tb_siparisdetay set genel_isk1=10,genel_isk2=5,genel_isk3=2 where siparis_no=:no", {{"no", no}});
+  siparis::SiparisDetayIslem islem(conn, user.KullaniciKodu);
+  ASSERT_TRUE(islem.toplamlariYaz(islem.baslikOku(no)).tamam());
 
-  // Refused before the accounting approval, transferred after it.
-  DetayPenceresi once = pencere(no);
-  EXPECT_FALSE(aktarim->netsiseAktar(once));
+  // Refused before the accounting approval; the approval closes the window.
+  auto f = detay(no);
+  f->btnNetsiseAktarClick();
   EXPECT_EQ(prompter.lastMessage(), metin(aktarim::kMuhasebeOnayi));
-  muhasebeOnayla(no);
+  EXPECT_TRUE(f->isVisible());
+  prompter.answer(true);
+  f->btnMuhasebeOnayClick();
+  EXPECT_FALSE(f->isVisible());
 
-  DetayPenceresi w = pencere(no);
-  w.cevapKutusu = QStringLiteral("Yarın kargoya verilecek");
-  w.basimKutusu = true;
+  f = detay(no);
+  const DetayPenceresi w = pencere(no);
+  f->findChild<QPlainTextEdit*>(QStringLiteral("mmCevap"))->setPlainText(QStringLiteral("Yarın kargoya verilecek"));
+  f->chkBasim()->setChecked(true);
   prompter.clear();
   prompter.answer(true);
-  ASSERT_TRUE(aktarim->netsiseAktar(w));
+  f->btnNetsiseAktarClick();
+  EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(prompter.questions(), QStringList{metin(aktarim::kOnay)});
-  EXPECT_EQ(prompter.messages().value(0), metin(aktarim::kAktarildi));
-  EXPECT_EQ(w.kayit, 1);
-  EXPECT_EQ(w.fSubeKodu, w.sube);
+  EXPECT_EQ(prompter.messages(), QStringList{metin(aktarim::kAktarildi)});
+  EXPECT_EQ(f->fSubeKodu, w.sube);
 
   db::Query s(conn, db::Statement{"test.aktarim.siparis",
                                   "select s.onaylanmis,s.entegre,s.entegre_no,s.aktaran,s.siparis_yanit,s.genel_toplam,"
@@ -93,7 +87,7 @@ TEST_F(SiparisAktarimTest, ApprovedOrderBecomesOneErpOrderWithItsLinesNoteAndTot
   EXPECT_EQ(s.str("onaylanmis"), "E");
   EXPECT_EQ(s.str("entegre"), "E");
   EXPECT_EQ(s.str("aktaran"), user.KullaniciKodu);
-  EXPECT_EQ(s.str("siparis_yanit"), w.cevapKutusu);
+  EXPECT_EQ(s.str("siparis_yanit"), QStringLiteral("Yarın kargoya verilecek"));
   const QString belgeNo = s.str("entegre_no");
   EXPECT_EQ(belgeNo.size(), erp::kBelgeNoUzunlugu);
   EXPECT_TRUE(belgeNo.startsWith(props.SeriNo));
