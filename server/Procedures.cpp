@@ -77,6 +77,7 @@ ProcRegistry::ProcRegistry() {
   registerMessagingProcs(*this);
   registerAccountProcs(*this);
   registerOrderProcs(*this);
+  registerSiparisOnayProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

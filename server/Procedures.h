@@ -101,5 +101,6 @@ void registerBasketProcs(ProcRegistry& r);
 void registerMessagingProcs(ProcRegistry& r);
 void registerAccountProcs(ProcRegistry& r);
 void registerOrderProcs(ProcRegistry& r);
+void registerSiparisOnayProcs(ProcRegistry& r);
 
 }  // namespace standin
