@@ -12,13 +12,13 @@ inline constexpr db::Statement BekleyenSiparis{"kuyruk.BekleyenSiparis", "EXEC a
 inline constexpr db::Statement BekleyenSiparisImza{"kuyruk.BekleyenSiparisImza",
                                                    "EXEC ap_BekleyenSiparisImza :KILIT"};
 
-// Lock (TfrmSiparisKilit): one conditional update, so that of two staff locking the same order at
-// once exactly one changes the row; the other changes nothing and is told who holds the lock.
-// :sifre is the password's digest.
+// Lock (TfrmSiparisKilit): one conditional update that changes the row only while nobody holds the
+// order's lock, so that of two staff (or two programs) locking the same order at once exactly one
+// wins; the other changes nothing and is told who holds the lock. :sifre is the password's digest.
 inline constexpr db::Statement SiparisKilitle{
     "kuyruk.SiparisKilitle",
     "update tb_siparis set kilitli='E',kilit_sifre=:sifre,kilit_aciklama=:aciklama,kilit_kullanici=:kullanici"
-    " where siparis_no=:siparis_no and (isnull(kilitli,'')<>'E' or kilit_kullanici=:kullanici)"};
+    " where siparis_no=:siparis_no and isnull(kilitli,'')<>'E'"};
 // Unlock: the password's digest is compared by the server; a wrong one changes no row. The reason
 // and the user of the lock stay.
 inline constexpr db::Statement SiparisKilitAc{

@@ -4,7 +4,6 @@
 #include "core/db/Query.h"
 #include "orders/KuyrukSql.h"
 #include "orders/SiparisDurumu.h"
-#include "orders/SiparisKosulu.h"
 #include "orders/SiparisSql.h"
 
 namespace siparis {
@@ -19,9 +18,11 @@ KilitIslemi kilitle(db::Connection& conn, int siparisNo, const QString& sifre, c
       .bind(QStringLiteral("kullanici"), kullanici)
       .bind(QStringLiteral("siparis_no"), siparisNo);
   if (q.exec() > 0) return {KilitSonucu::Kilitlendi, kullanici};
-  const YazmaDurumu d = yazmaEngeli(conn, siparisNo, kullanici);
-  if (d.engel == Engel::Bulunamadi) return {KilitSonucu::Bulunamadi, {}};
-  return {KilitSonucu::BaskasiTutuyor, d.kilitleyen};
+  db::Query d(conn, sql::orders::SiparisYazmaDurumu);
+  d.bind(QStringLiteral("siparis_no"), siparisNo);
+  d.open();
+  if (!d.next()) return {KilitSonucu::Bulunamadi, {}};
+  return {KilitSonucu::BaskasiTutuyor, d.str(QStringLiteral("kilit_kullanici")).trimmed()};
 }
 
 KilitIslemi kilidiAc(db::Connection& conn, int siparisNo, const QString& sifre) {

@@ -11,7 +11,7 @@ namespace siparis {
 
 enum class KilitSonucu {
   Kilitlendi,      // the lock is ours
-  BaskasiTutuyor,  // someone else locked it first (kilitleyen says who)
+  BaskasiTutuyor,  // it is locked already, by someone else or from another program (kilitleyen says who)
   Acildi,          // unlocked
   SifreHatali,     // the password did not match the lock's (or the order is no longer locked)
   Bulunamadi,      // no such order
@@ -26,7 +26,7 @@ struct KilitIslemi {
 // server and the stored form never comes back from it.
 QString kilitSifresiOzeti(const QString& sifre);
 
-// Locks the order for `kullanici` unless another user holds its lock.
+// Locks the order for `kullanici` unless it is locked already.
 KilitIslemi kilitle(db::Connection& conn, int siparisNo, const QString& sifre, const QString& aciklama,
                     const QString& kullanici);
 // Unlocks the order when `sifre` is its lock's password.

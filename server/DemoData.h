@@ -52,7 +52,7 @@ class Rng {
 
 // Raise when the demo generator writes other rows with the same schema, so that files made by an
 // older build are made anew.
-inline constexpr int kDemoDataVersion = 4;
+inline constexpr int kDemoDataVersion = 5;
 
 // The generator's statements: prepared, bound in order and run; a failure is a db::DbError.
 QSqlQuery prepareDemo(QSqlDatabase& db, const QString& sql);
@@ -81,5 +81,7 @@ void createDemoFinance(QSqlDatabase& db, const DemoOptions& options);
 void addDemoMovements(QSqlDatabase& db, const QString& cariKod, int count, quint32 seed);
 // Card payments and the account that pays its orders first (after the accounts).
 void createDemoPayments(QSqlDatabase& db);
+// Orders waiting for sales support and the demo customer's transferred order (after the catalogue).
+void createDemoSiparis(QSqlDatabase& db);
 
 }  // namespace standin

@@ -27,8 +27,8 @@ db::RowSetPtr apBekleyenSiparis(ProcContext& c) {
   return c.select(
       QStringLiteral(
           "SELECT s.SIPARIS_NO AS siparis_no,"
-          " IFNULL((SELECT b.SUBE_ADI FROM TB_SUBELER b WHERE b.SUBE_KODU = s.SUBE_KODU"
-          "  ORDER BY b.DEPO_KODU = s.DEPO_KODU DESC, b.DEPO_KODU LIMIT 1), '') AS SUBEADI,"
+          " COALESCE(b.SUBE_ADI, (SELECT MIN(x.SUBE_ADI) FROM TB_SUBELER x WHERE x.SUBE_KODU = s.SUBE_KODU), '')"
+          "  AS SUBEADI,"
           " s.TARIH AS tarih, s.SEVKTIPI AS SEVKTIPI, s.SEVKFIRMA AS SEVKFIRMA, s.KILITLI AS kilitli,"
           " s.CARI_KODU AS cari_kodu, s.KOSUL_KODU AS KOSUL_KODU,"
           " (SELECT COUNT(*) FROM tb_siparisdetay d WHERE d.SIPARIS_NO = s.SIPARIS_NO) AS KALEMADEDI,"
@@ -41,7 +41,8 @@ db::RowSetPtr apBekleyenSiparis(ProcContext& c) {
           " CASE WHEN IFNULL(s.KILITLI, '') = 'H' THEN ''"
           "  ELSE TRIM(IFNULL(s.KILIT_KULLANICI, '') || ': ' || IFNULL(s.KILIT_ACIKLAMA, ''), ': ') END AS KILIT_SEBEP,"
           " s.KILIT_ACIKLAMA AS KILIT_ACIKLAMA, '' AS kilit_sifre, s.HATAACK AS HATAACK"
-          " FROM tb_siparis s LEFT JOIN tb_carisabit k ON k.CARI_KOD = s.CARI_KODU") +
+          " FROM tb_siparis s LEFT JOIN tb_carisabit k ON k.CARI_KOD = s.CARI_KODU"
+          " LEFT JOIN TB_SUBELER b ON b.SUBE_KODU = s.SUBE_KODU AND b.DEPO_KODU = s.DEPO_KODU") +
           QLatin1String(kKuyrukKosulu) + QStringLiteral(" ORDER BY s.SIPARIS_NO"),
       {{"KILIT", c.in("KILIT")}});
 }
