@@ -23,18 +23,18 @@ QVector<GridColumn> baslikKolonlari(bool onaylanmis) {
                                 .sumBy(grid::SumKind::Sum);
   const GridColumn mesaj{QStringLiteral("siparis_not"), QStringLiteral("Mesaj"), 220};
   QVector<GridColumn> k{GridColumn{kNo, QStringLiteral("Siparis No"), 80, ColumnKind::Integer},
-                        GridColumn{QStringLiteral("tarih"), QStringLiteral("Tarih"), 120, ColumnKind::DateTime}};
+                        GridColumn{QStringLiteral("tarih"), QStringLiteral("Tarih"), 140, ColumnKind::DateTime}};
   if (!onaylanmis) return k << toplam << mesaj;
   return k << GridColumn{QStringLiteral("ENTEGRE_NO"), QStringLiteral("Entegre No"), 100}
            << GridColumn{QStringLiteral("ONAYLAYAN"), QStringLiteral("Onaylayan"), 80}
            << GridColumn{QStringLiteral("AKTARAN"), QStringLiteral("Aktaran"), 80}
-           << GridColumn{QStringLiteral("onay_tarih"), QStringLiteral("Aktarım Tarihi"), 120, ColumnKind::DateTime}
+           << GridColumn{QStringLiteral("onay_tarih"), QStringLiteral("Aktarım Tarihi"), 140, ColumnKind::DateTime}
            << toplam << mesaj << GridColumn{QStringLiteral("siparis_yanit"), QStringLiteral("Yanıt"), 220};
 }
 
 QVector<GridColumn> satirKolonlari(bool onaylanmis) {
   auto para = [](const char* alan, const char* baslik) {
-    return GridColumn{QLatin1String(alan), QString::fromUtf8(baslik), 100, ColumnKind::Money}.withFormat(
+    return GridColumn{QLatin1String(alan), QString::fromUtf8(baslik), 130, ColumnKind::Money}.withFormat(
         QStringLiteral(",0.00;-,0.00"));
   };
   QVector<GridColumn> k{{QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 110},

@@ -34,9 +34,9 @@ QVector<grid::GridColumn> kuyrukKolonlari() {
       GridColumn{QStringLiteral("KILIT_SEBEP"), QStringLiteral("Sebep"), 120}.hidden(),
       GridColumn{kNo, QStringLiteral("Sipariş No"), 70, ColumnKind::Integer}.sumBy(grid::SumKind::Count),
       {QStringLiteral("SUBEADI"), QStringLiteral("Sevkiyat Yeri"), 100},
-      GridColumn{QStringLiteral("tarih"), QStringLiteral("Sipariş Tarihi"), 120, ColumnKind::DateTime},
-      {QStringLiteral("SEVKTIPI"), QStringLiteral("Bakiye Takip"), 70},
-      {QStringLiteral("SEVKFIRMA"), QStringLiteral("Sevk Firma"), 110},
+      GridColumn{QStringLiteral("tarih"), QStringLiteral("Sipariş Tarihi"), 140, ColumnKind::DateTime},
+      {QStringLiteral("SEVKTIPI"), QStringLiteral("Bakiye Takip"), 85},
+      {QStringLiteral("SEVKFIRMA"), QStringLiteral("Sevk Firma"), 130},
       // Every lock value other than "H" counts as locked and shows the picture.
       GridColumn{kilitAlani, QStringLiteral("Kilit"), 40, ColumnKind::IconByCode}
           .withIcons({{QStringLiteral("E"), {TSiparisOnaySayfasi::kilitResmi(), {}}}})
@@ -47,11 +47,11 @@ QVector<grid::GridColumn> kuyrukKolonlari() {
             return kilitli(r.str(kilitAlani)) ? r.str(QStringLiteral("KILIT_SEBEP")) : QString();
           }),
       {QStringLiteral("cari_kodu"), QStringLiteral("Cari Kodu"), 90},
-      {QStringLiteral("KOSUL_KODU"), QStringLiteral("Koşul Kodu"), 70},
-      GridColumn{QStringLiteral("KALEMADEDI"), QStringLiteral("Kalem Adedi"), 60, ColumnKind::Integer},
-      {QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), 70},
-      {QStringLiteral("muhasebe_onay"), QStringLiteral("Muhasebe Onay"), 60, ColumnKind::Flag},
-      {QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 200},
+      {QStringLiteral("KOSUL_KODU"), QStringLiteral("Koşul Kodu"), 80},
+      GridColumn{QStringLiteral("KALEMADEDI"), QStringLiteral("Kalem Adedi"), 80, ColumnKind::Integer},
+      {QStringLiteral("PLASIYER_KODU"), QStringLiteral("Plasiyer Kodu"), 90},
+      {QStringLiteral("muhasebe_onay"), QStringLiteral("Muhasebe Onay"), 100, ColumnKind::Flag},
+      {QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 220},
       {QStringLiteral("ILCE"), QStringLiteral("İlçe"), 80},
       {QStringLiteral("IL"), QStringLiteral("İl"), 80},
       GridColumn{QStringLiteral("genel_toplam"), QStringLiteral("Tutar"), 90, ColumnKind::Money}

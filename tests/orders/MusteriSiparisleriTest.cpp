@@ -48,7 +48,12 @@ TEST_F(MusteriSiparisleriTest, TheCustomerSeesOnlyHisOwnOrdersWithTheFocusedOrde
     EXPECT_EQ(basliklar(sayfa), beklenen);
     for (int r = 0; r < beklenen.size(); ++r) {
       sayfa.grdSiparis()->setCurrentCell(r, "siparis_no");
-      EXPECT_EQ(sayfa.grdStokBilgileri()->rowCount(), satirSayisi(beklenen[r]));
+      grid::Grid* satirlar = sayfa.grdStokBilgileri();
+      EXPECT_EQ(satirlar->rowCount(), satirSayisi(beklenen[r]));
+      // The lines add up to the order's total, general discounts included.
+      double toplam = 0;
+      for (int i = 0; i < satirlar->rowCount(); ++i) toplam += satirlar->model()->row(i).real("kdvnettutar");
+      EXPECT_NEAR(toplam, sayfa.grdSiparis()->model()->row(r).real("genel_toplam"), 0.005);
     }
   }
   // Another customer's lists are refused to this session.
