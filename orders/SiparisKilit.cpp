@@ -3,72 +3,48 @@
 #include "orders/SiparisKilidi.h"
 #include "orders/SiparisKosulu.h"
 #include "ui/common/Prompter.h"
-
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_SiparisKilit.h"
 
 namespace siparis {
 
 TfrmSiparisKilit::TfrmSiparisKilit(db::Connection& conn, const QString& kullanici, const QString& kilitDegeri,
                                    int siparisNo, const QString& kilitAciklama, QWidget* parent)
     : QDialog(parent, Qt::Tool),
+      ui(std::make_unique<Ui::TfrmSiparisKilit>()),
       m_conn(conn),
       m_kullanici(kullanici),
       m_kilitDegeri(kilitDegeri.trimmed()),
       m_siparisNo(siparisNo) {
-  setObjectName(QStringLiteral("frmSiparisKilit"));
+  ui->setupUi(this);
   setWindowTitle(m_kilitDegeri != QLatin1String("H") ? QStringLiteral("Sipariş Kilit Aç")
                                                      : QStringLiteral("Sipariş Kilitle"));
-  m_edtSiparisNo = new QLineEdit(QString::number(siparisNo));
-  m_edtSiparisNo->setObjectName(QStringLiteral("edtSiparisNo"));
-  m_edtSiparisNo->setEnabled(false);
-  m_mmSebep = new QPlainTextEdit(kilitAciklama.left(kSebepUzunlugu));
-  m_mmSebep->setObjectName(QStringLiteral("mmKilitSebebi"));
+  ui->edtSiparisNo->setText(QString::number(siparisNo));
+  ui->mmKilitSebebi->setPlainText(kilitAciklama.left(kSebepUzunlugu));
   // A longer reason cannot be typed: whatever goes past the limit is cut at once.
-  connect(m_mmSebep, &QPlainTextEdit::textChanged, this, [this] {
-    const QString t = m_mmSebep->toPlainText();
+  connect(ui->mmKilitSebebi, &QPlainTextEdit::textChanged, this, [this] {
+    const QString t = ui->mmKilitSebebi->toPlainText();
     if (t.size() <= kSebepUzunlugu) return;
-    m_mmSebep->setPlainText(t.left(kSebepUzunlugu));
-    m_mmSebep->moveCursor(QTextCursor::End);
+    ui->mmKilitSebebi->setPlainText(t.left(kSebepUzunlugu));
+    ui->mmKilitSebebi->moveCursor(QTextCursor::End);
   });
-  m_edtSifre = new QLineEdit;
-  m_edtSifre->setObjectName(QStringLiteral("edtSifre"));
-  m_edtSifre->setEchoMode(QLineEdit::Password);
-  m_btnTamam = new QPushButton(QStringLiteral("Tamam"));
-  m_btnTamam->setObjectName(QStringLiteral("btnTamam"));
-  m_btnTamam->setDefault(true);
-  m_btnIptal = new QPushButton(QStringLiteral("İptal"));
-  m_btnIptal->setObjectName(QStringLiteral("btnIptal"));
-
-  auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Sipariş No"), m_edtSiparisNo);
-  form->addRow(QStringLiteral("Kilit Sebebi"), m_mmSebep);
-  form->addRow(QStringLiteral("Şifre"), m_edtSifre);
-  auto* dugmeler = new QHBoxLayout;
-  dugmeler->addStretch(1);
-  dugmeler->addWidget(m_btnTamam);
-  dugmeler->addWidget(m_btnIptal);
-  auto* l = new QVBoxLayout(this);
-  l->addLayout(form);
-  l->addLayout(dugmeler);
-  resize(360, 240);
-
-  connect(m_btnTamam, &QPushButton::clicked, this, &TfrmSiparisKilit::btnTamamClick);
-  connect(m_btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui->btnTamam, &QPushButton::clicked, this, &TfrmSiparisKilit::btnTamamClick);
+  connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+TfrmSiparisKilit::~TfrmSiparisKilit() = default;
+
+QLineEdit* TfrmSiparisKilit::edtSiparisNo() const { return ui->edtSiparisNo; }
+QPlainTextEdit* TfrmSiparisKilit::mmKilitSebebi() const { return ui->mmKilitSebebi; }
+QLineEdit* TfrmSiparisKilit::edtSifre() const { return ui->edtSifre; }
+
 void TfrmSiparisKilit::btnTamamClick() {
-  const QString sifre = m_edtSifre->text();
+  const QString sifre = ui->edtSifre->text();
   if (sifre.isEmpty()) {
-    m_edtSifre->setFocus();
+    ui->edtSifre->setFocus();
     return;
   }
   if (m_kilitDegeri != QLatin1String("E")) {
-    const KilitIslemi k = kilitle(m_conn, m_siparisNo, sifre, m_mmSebep->toPlainText(), m_kullanici);
+    const KilitIslemi k = kilitle(m_conn, m_siparisNo, sifre, ui->mmKilitSebebi->toPlainText(), m_kullanici);
     if (k.sonuc == KilitSonucu::Kilitlendi)
       MesajGoster(QStringLiteral("Sipariş İşleme Kilitlenmiştir.."), mtOlumlu);
     else if (k.sonuc == KilitSonucu::Bulunamadi)
@@ -79,7 +55,7 @@ void TfrmSiparisKilit::btnTamamClick() {
     return;
   }
   if (kilidiAc(m_conn, m_siparisNo, sifre).sonuc != KilitSonucu::Acildi) {
-    m_edtSifre->setFocus();
+    ui->edtSifre->setFocus();
     MesajGoster(QStringLiteral("Girdiğiniz şifre hatalı"), mtDikkat);
     return;
   }

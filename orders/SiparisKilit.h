@@ -2,10 +2,14 @@
 // TfrmSiparisKilit: locks the order with a password and a reason, or unlocks it with the
 // password. The window receives the queue row's lock value; the password check is the server's.
 #include <QDialog>
+#include <memory>
 
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+namespace Ui {
+class TfrmSiparisKilit;
+}
 namespace db {
 class Connection;
 }
@@ -19,26 +23,21 @@ class TfrmSiparisKilit : public QDialog {
 
   TfrmSiparisKilit(db::Connection& conn, const QString& kullanici, const QString& kilitDegeri, int siparisNo,
                    const QString& kilitAciklama, QWidget* parent = nullptr);
+  ~TfrmSiparisKilit() override;
 
   // "Tamam": closes only when the lock or unlock went through.
   void btnTamamClick();
 
-  QLineEdit* edtSiparisNo() const { return m_edtSiparisNo; }
-  QPlainTextEdit* mmKilitSebebi() const { return m_mmSebep; }
-  QLineEdit* edtSifre() const { return m_edtSifre; }
-  QPushButton* btnTamam() const { return m_btnTamam; }
-  QPushButton* btnIptal() const { return m_btnIptal; }
+  QLineEdit* edtSiparisNo() const;
+  QPlainTextEdit* mmKilitSebebi() const;
+  QLineEdit* edtSifre() const;
 
  private:
+  std::unique_ptr<Ui::TfrmSiparisKilit> ui;
   db::Connection& m_conn;
   QString m_kullanici;
   QString m_kilitDegeri;
   int m_siparisNo;
-  QLineEdit* m_edtSiparisNo;
-  QPlainTextEdit* m_mmSebep;
-  QLineEdit* m_edtSifre;
-  QPushButton* m_btnTamam;
-  QPushButton* m_btnIptal;
 };
 
 }  // namespace siparis

@@ -114,6 +114,7 @@ TEST_F(SiparisKilidiTest, TheLockWindowLocksAndUnlocksStepByStep) {
     frm.btnTamamClick();
     EXPECT_TRUE(prompter.lastMessage().contains("Sipariş Kilitlenmiş işlem yapamazsınız..."));
     EXPECT_TRUE(prompter.lastMessage().contains("AYSE"));
+    if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) frm.grab().save(QStringLiteral("/tmp/siparis_kilit.png"));
   }
   {
     siparis::TfrmSiparisKilit frm(conn, "MEHMET", "E", no, "");
@@ -161,6 +162,7 @@ TEST_F(SiparisKilidiTest, RetryPutsBackOnlyAFailedTransferWithoutAnErpDocument) 
   ScriptedPrompter prompter;
   siparis::TfrmHataAciklama frm(conn, no, "hata metni");
   EXPECT_EQ(frm.windowTitle(), "Hata Açıklama Ekranı");
+  EXPECT_TRUE(frm.mmHataAck()->isReadOnly());
   frm.btnTekrarDeneClick();
   EXPECT_EQ(frm.result(), int(QDialog::Accepted));
   EXPECT_EQ(prompter.messages().size(), 1);
