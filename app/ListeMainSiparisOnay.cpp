@@ -4,6 +4,7 @@
 #include "app/ListeMain.h"
 
 #include "app/Ses.h"
+#include "basket/SepetSayfasi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/ProgramUser.h"
@@ -55,6 +56,10 @@ void TfrmListeMain::SiparisOnaySayfalariniKur() {
   m_onaylanmis = new siparis::TMusteriSiparisSayfasi(true);
   sekmeyeKoy(ui->tabOnaylanmis, m_onaylanmis);
   m_kullaniciyaBagliSayfalar << m_onaylanmamis << m_onaylanmis;
+  for (siparis::TMusteriSiparisSayfasi* sayfa : {m_onaylanmamis, m_onaylanmis})
+    connect(sayfa, &siparis::TMusteriSiparisSayfasi::sepeteEkleIstendi, this, [this](int siparisNo) {
+      if (m_sepet) m_sepet->sepet().siparisiSepeteEkle(siparisNo);
+    });
 
   connect(ui->pgcWorkArea, &QStackedWidget::currentChanged, this, &TfrmListeMain::SiparisSekmesiGosterildi);
   connect(ui->pgcSiparis, &QTabWidget::currentChanged, this, &TfrmListeMain::SiparisSekmesiGosterildi);

@@ -4,7 +4,9 @@
 #include "orders/KuyrukSql.h"
 #include "ui/common/grid/Grid.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -74,6 +76,12 @@ TMusteriSiparisSayfasi::TMusteriSiparisSayfasi(bool onaylanmis, QWidget* parent)
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(bolucu);
   connect(m_baslik, &grid::Grid::currentRowChanged, this, [this](int) { satirlariGoster(); });
+  m_mnSepeteEkle = new QAction(QStringLiteral("Sipariş içeriğini sepete ekle"), this);
+  m_mnSepeteEkle->setObjectName(QStringLiteral("mnSiparisSepeteEkle"));
+  m_baslik->contextMenu()->insertAction(m_baslik->contextMenu()->actions().value(0), m_mnSepeteEkle);
+  connect(m_mnSepeteEkle, &QAction::triggered, this, [this] {
+    if (m_baslik->rowSet() && m_baslik->currentRow() >= 0) emit sepeteEkleIstendi(m_baslik->currentRowData().integer(kNo));
+  });
 }
 
 void TMusteriSiparisSayfasi::yukle(db::Connection& conn, const QString& cariKod) {

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QLabel;
 namespace db {
 class Connection;
@@ -27,10 +28,16 @@ class TMusteriSiparisSayfasi : public QWidget {
   void yukle(db::Connection& conn, const QString& cariKod);
 
   grid::Grid* grdSiparis() const { return m_baslik; }
+  // "Sipariş içeriğini sepete ekle" of the header grid's menu.
+  QAction* mnSepeteEkle() const { return m_mnSepeteEkle; }
   grid::Grid* grdStokBilgileri() const { return m_satir; }
   // Lines of every listed order, as the server sent them (null before the first load or when the
   // customer has no orders).
   db::RowSetPtr tumSatirlar() const { return m_tumSatirlar; }
+
+ signals:
+  // The focused order's lines are to go into the basket again (the basket does it).
+  void sepeteEkleIstendi(int siparisNo);
 
  private:
   void satirlariGoster();
@@ -38,6 +45,7 @@ class TMusteriSiparisSayfasi : public QWidget {
   bool m_onaylanmis;
   grid::Grid* m_baslik;
   grid::Grid* m_satir;
+  QAction* m_mnSepeteEkle;
   db::RowSetPtr m_tumSatirlar;
 };
 

@@ -6,6 +6,7 @@
 #include "core/DataListeModul.h"
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
+#include "core/db/Query.h"
 #include "core/Properties.h"
 #include "orders/MusteriSiparisleri.h"
 #include "orders/SiparisOnaySayfasi.h"
@@ -13,6 +14,7 @@
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
 
+#include <QAction>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -78,6 +80,22 @@ TEST_F(ListeMainSiparisOnayTest, TheDemoCustomerSeesHisWaitingAndTransferredOrde
     frm.resize(1400, 800);
     frm.grab().save(QStringLiteral("/tmp/onaylanmamis.png"));
   }
+  // The order's lines go into the basket again from the header's menu.
+  db::Query sepet(conn, db::Statement{"test.sepet", "select count(*) as n from tb_sepet where cari_kodu=:C"});
+  sepet.bind("C", kod);
+  sepet.open();
+  sepet.next();
+  const int onceki = sepet.integer("n");
+  frm.onaylanmamisSiparisler()->grdSiparis()->setCurrentCell(0, "siparis_no");
+  ScriptedPrompter prompter;
+  prompter.answer(true);
+  frm.onaylanmamisSiparisler()->mnSepeteEkle()->trigger();
+  db::Query sonra(conn, db::Statement{"test.sepet", "select count(*) as n from tb_sepet where cari_kodu=:C"});
+  sonra.bind("C", kod);
+  sonra.open();
+  sonra.next();
+  EXPECT_EQ(sonra.integer("n"), onceki + frm.onaylanmamisSiparisler()->grdStokBilgileri()->rowCount());
+
   pgc->setCurrentWidget(frm.findChild<QWidget*>("tabOnaylanmis"));
   grid::Grid* onayli = frm.onaylanmisSiparisler()->grdSiparis();
   ASSERT_EQ(onayli->rowCount(), 1);
