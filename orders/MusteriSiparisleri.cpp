@@ -62,6 +62,8 @@ TMusteriSiparisSayfasi::TMusteriSiparisSayfasi(bool onaylanmis, QWidget* parent)
   m_satir = new grid::Grid;
   m_satir->setObjectName(QStringLiteral("grd") + ad + QStringLiteral("StokBilgileri"));
   m_satir->setColumns(satirKolonlari(onaylanmis));
+  m_baslik->rememberLayout(m_baslik->objectName());
+  m_satir->rememberLayout(m_satir->objectName());
   auto* alt = new QWidget;
   auto* al = new QVBoxLayout(alt);
   al->setContentsMargins(0, 0, 0, 0);

@@ -125,6 +125,7 @@ TSiparisOnaySayfasi::TSiparisOnaySayfasi(db::Connection& conn, const TProgramUse
   m_grid->setObjectName(QStringLiteral("grdSiparisOnay"));
   m_grid->setColumns(kuyrukKolonlari());
   m_grid->setFooterVisible(true);
+  m_grid->rememberLayout(QStringLiteral("grdSiparisOnay"));
   m_grid->view()->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_grid->view()->setSelectionBehavior(QAbstractItemView::SelectRows);
   l->addWidget(m_grid, 1);

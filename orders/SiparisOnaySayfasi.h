@@ -7,6 +7,7 @@
 //
 // The detail window and the transfer belong to other features: the main window connects them
 // through siparisAc and listeAktar.
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QWidget>
