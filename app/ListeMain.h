@@ -15,6 +15,7 @@
 #include <QVariantMap>
 #include <QTimer>
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -43,6 +44,10 @@ class TSanalPosRaporu;
 }
 class TMesajlasma;
 class TFinansSayfasi;
+namespace siparis {
+class TSiparisOnaySayfasi;
+class TMusteriSiparisSayfasi;
+}
 
 class TfrmListeMain : public QMainWindow {
   Q_OBJECT
@@ -76,7 +81,7 @@ class TfrmListeMain : public QMainWindow {
   void tmrBannerLeftTimer();
   void tmrBannerRightTimer();
   void tmrFooterTimer();
-  void tmrSiparisOnayTimer() {}        // filled by the order approval feature
+  void tmrSiparisOnayTimer();          // the approval queue's refresh (ListeMainSiparisOnay.cpp)
   void TimerPosTimer();                // the staff's notice of a new card payment (ListeMainSiparis.cpp)
 
   // The running clock of the time the program was active, in seconds (read by the search log).
@@ -197,6 +202,19 @@ class TfrmListeMain : public QMainWindow {
   // The finance page with the statement, and the aging lists (made when the data module arrives).
   TFinansSayfasi* finansSayfasi() const { return m_finans; }
 
+  // ---- order approval queue and the customer's orders (ListeMainSiparisOnay.cpp) ----
+  siparis::TSiparisOnaySayfasi* siparisOnaySayfasi() const { return m_siparisOnay; }
+  siparis::TMusteriSiparisSayfasi* onaylanmamisSiparisler() const { return m_onaylanmamis; }
+  siparis::TMusteriSiparisSayfasi* onaylanmisSiparisler() const { return m_onaylanmis; }
+  // Hooks for the features that meet the queue here. SiparisDetayAcici opens the order detail
+  // window modally for an order number (the queue re-reads the order's lock first and reads the
+  // queue again afterwards); SiparisListeAktarici runs "Netsis'e Aktar ve Yazdır" on the queue's
+  // selected rows (siparisOnaySayfasi()->seciliSatirlar()). Empty: the menu item does nothing.
+  std::function<void(int siparisNo)> SiparisDetayAcici;
+  std::function<void()> SiparisListeAktarici;
+  // The sales-support page shows its "Sipariş Onay" tab.
+  bool siparisOnayGorunur() const;
+
   // ---- banners, messages, alerts and web pages (ListeMainMesaj.cpp) ----
   TMesajlasma* mesajlasma() const { return m_mesajlasma.get(); }
   // A banner asks for a product search; the search page takes the request when it is there.
@@ -244,6 +262,8 @@ class TfrmListeMain : public QMainWindow {
   void AcikSepetSec(int rehber, const QStringList& kisit, const QVariantMap& parametreler = {});
   void MesajlasmaKur();          // banners, marquee, message timers and web pages on their places
   void FinansSayfalariniKur();   // the finance tabs and the aging lists (ListeMainFinans.cpp)
+  void SiparisOnaySayfalariniKur();  // the approval queue and the customer's order tabs
+  void SiparisSekmesiGosterildi();   // a page showing one of them was brought forward
 
   std::unique_ptr<Ui::TfrmListeMain> ui;
   std::unique_ptr<TProperties> m_props;
@@ -260,6 +280,9 @@ class TfrmListeMain : public QMainWindow {
   sepet::TSepetSayfasi* m_sepet = nullptr;
   std::unique_ptr<TStokBilgi> m_stokBilgi;
   TFinansSayfasi* m_finans = nullptr;
+  siparis::TSiparisOnaySayfasi* m_siparisOnay = nullptr;
+  siparis::TMusteriSiparisSayfasi* m_onaylanmamis = nullptr;
+  siparis::TMusteriSiparisSayfasi* m_onaylanmis = nullptr;
   std::unique_ptr<sepet::TSiparisGonder> m_siparisGonder;
   sepet::TOdemeSayfasi* m_odemeSayfasi = nullptr;
   sepet::TOdemeSayfasi* m_sanalPos2 = nullptr;

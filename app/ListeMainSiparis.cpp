@@ -3,6 +3,7 @@
 #include "app/ListeMain.h"
 
 #include "account/VadeUyari.h"
+#include "app/Ses.h"
 #include "basket/BasketSql.h"
 #include "basket/OdemeAdresi.h"
 #include "basket/OdemeSayfasi.h"
@@ -20,12 +21,8 @@
 #include "ui_ListeMain.h"
 
 #include <QBoxLayout>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSoundEffect>
-#include <QStandardPaths>
 
 namespace {
 const char* const kPosBekle = "Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz..";
@@ -36,22 +33,6 @@ void sayfayaKoy(QWidget* tab, QWidget* w) {
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(w);
 }
-// Plays the notice sound (a WAV held in the program) without waiting for it.
-void SesCal(const QByteArray& wav) {
-  if (wav.isEmpty()) return;
-  static QSoundEffect* ses = nullptr;
-  if (!ses) {
-    const QString yol = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                            .filePath(QStringLiteral("kavlena_ses.wav"));
-    QFile f(yol);
-    if (!f.open(QIODevice::WriteOnly) || f.write(wav) != wav.size()) return;
-    f.close();
-    ses = new QSoundEffect(qApp);
-    ses->setSource(QUrl::fromLocalFile(yol));
-  }
-  ses->play();
-}
-
 }  // namespace
 
 void TfrmListeMain::SiparisSayfalariniKur() {

@@ -11,7 +11,7 @@
 #include "core/text/Cp1254.h"
 #include "orders/SiparisAktarim.h"
 #include "server/DemoData.h"
-#include "server/DemoSiparis.h"
+#include "server/DemoAktarim.h"
 #include "server/StandinBackend.h"
 #include "server/StandinDb.h"
 #include "server/Stats.h"

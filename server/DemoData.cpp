@@ -2,7 +2,6 @@
 
 #include "core/db/DbError.h"
 #include "core/text/Cp1254.h"
-#include "server/DemoSiparis.h"
 #include "server/Schema.h"
 #include "server/SqlFunctions.h"
 #include "server/StandinDb.h"
@@ -199,7 +198,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoFinance(db, o);
     createDemoPayments(db);
     createDemoErp(db, o);
-    createWaitingOrders(db, {});
+    createDemoSiparis(db);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));

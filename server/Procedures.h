@@ -102,5 +102,6 @@ void registerMessagingProcs(ProcRegistry& r);
 void registerAccountProcs(ProcRegistry& r);
 void registerOrderProcs(ProcRegistry& r);
 void registerSiparisDetayProcs(ProcRegistry& r);
+void registerSiparisOnayProcs(ProcRegistry& r);
 
 }  // namespace standin

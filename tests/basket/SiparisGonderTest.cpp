@@ -154,6 +154,9 @@ class SiparisGonderTest : public testsupport::StandinTest {
     user.TerninalNo = 1;
     props.SanalPosUrl = "http://127.0.0.1:8080/odeme/";
     calistir(conn, "DELETE FROM tb_sepet");
+    // The demo's own orders aside: these tests read the order record as the send left it.
+    calistir(conn, "DELETE FROM tb_siparisdetay");
+    calistir(conn, "DELETE FROM tb_siparis");
     calistir(conn, "DELETE FROM TB_CARIYETKI");
     calistir(conn, "UPDATE tb_carisabit SET CARIDURUM = '', POS_ONCE_ODEME = 0");
     calistir(conn, "UPDATE tb_ayarlar SET IS_SIPARISLIMIT = 1, SIPARIS_LIMITTUTAR = 500, FATURA_KILIT = 1,"

@@ -5,7 +5,7 @@
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "orders/SiparisAktarim.h"
-#include "server/DemoSiparis.h"
+#include "server/DemoAktarim.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
 

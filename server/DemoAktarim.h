@@ -1,6 +1,6 @@
 #pragma once
-// Waiting orders as customers place them, for the approval queue, the transfer into the ERP,
-// their tests and benchmarks.
+// Waiting orders as customers place them, as many as asked, for the tests and benchmarks of the
+// transfer into the ERP.
 #include <QSqlDatabase>
 #include <QVector>
 #include <QtGlobal>

@@ -1,0 +1,72 @@
+#include "tests/orders/SiparisTestOrtak.h"
+
+#include "core/CoreSql.h"
+#include "core/Utilities.h"
+#include "core/db/Query.h"
+#include "server/DemoData.h"
+
+#include <gtest/gtest.h>
+
+namespace siparistest {
+
+void oturumAc(db::Connection& conn, Kim kim, const QString& kod) {
+  db::Query q(conn, sql::core::LoginKontrol);
+  q.bind("GIRISKODU", kod)
+      .bind("PASS", SifreOzeti(QString::fromLatin1(standin::demo::kPassword)))
+      .bind("TERMINALNO", 1)
+      .bind("ISPLASIYER", kim != Kim::Musteri)
+      .bind("ISKONTROL", false)
+      .bind("HDDID", "hdd")
+      .bind("CPUID", "cpu")
+      .bind("PRODUCTID", "test")
+      .bind("WANIP", "")
+      .bind("LANIP", "127.0.0.1");
+  q.open();
+  ASSERT_TRUE(q.next());
+  ASSERT_EQ(q.integer("SONUC"), 0) << qPrintable(kod);
+  while (q.next()) {
+  }
+}
+
+void destekOturumu(db::Connection& conn) { oturumAc(conn, Kim::Destek, QString::fromLatin1(standin::demo::kSupport)); }
+
+void yaz(db::Connection& conn, const char* sql, int no, const QVariant& deger) {
+  db::Query q(conn, db::Statement{"test.yaz", sql});
+  q.bind("NO", no);
+  if (deger.isValid()) q.bind("V", deger);
+  q.exec();
+}
+
+QString alan(db::Connection& conn, int no, const char* kolon) {
+  db::Query q(conn, db::Statement{"test.alan", "select * from tb_siparis where siparis_no=:NO"});
+  q.bind("NO", no);
+  q.open();
+  if (!q.next()) return {};
+  const QString v = q.str(QLatin1String(kolon));
+  while (q.next()) {
+  }
+  return v;
+}
+
+QList<int> siparisler(db::Connection& conn, const QString& cari, const QStringList& durumlar) {
+  db::Query q(conn, db::Statement{"test.siparisler",
+                                  "select siparis_no, onaylanmis from tb_siparis where cari_kodu=:C order by siparis_no"});
+  q.bind("C", cari);
+  q.open();
+  QList<int> l;
+  while (q.next())
+    if (durumlar.contains(q.str("onaylanmis"))) l << q.integer("siparis_no");
+  return l;
+}
+
+int yeniSiparis(db::Connection& conn, const QString& cari) {
+  db::Query q(conn, db::Statement{"test.yeniSiparis", "insert into tb_siparis (cari_kodu, genel_toplam) values (:C, 100)"});
+  q.bind("C", cari);
+  q.exec();
+  db::Query n(conn, db::Statement{"test.sonSiparis", "select max(siparis_no) as no from tb_siparis"});
+  n.open();
+  n.next();
+  return n.integer("no");
+}
+
+}  // namespace siparistest
