@@ -2,7 +2,7 @@
 // transferred and printed one after the other, over the SQL Server route (Qt ODBC + FreeTDS
 // against the stand-in served over TDS, round trips counted by the server) with no delay and with
 // a delay on every reply, and over the in-process stand-in for comparison.
-//   bench_aktarim [orders] [latency-ms]     (defaults: 200 orders, 50 ms)
+//   bench_aktarim [orders] [latency-ms] [tds|standin]     (defaults: 200 orders, 50 ms, both routes)
 #include "core/CoreSql.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int adet = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
   const int gecikme = argc > 2 ? std::max(1, std::atoi(argv[2])) : 50;
+  const QString yalniz = argc > 3 ? QString::fromLatin1(argv[3]) : QString();
 
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("bench.sqlite"));
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
          s.password = so.password;
          s.applicationName = QStringLiteral("bench-aktarim");
          s.commandTimeoutSec = 30;
+         s.connectTimeoutSec = 30;  // FreeTDS applies it to every reply as well
          return s;
        },
        [&] { return server.requests(); }, [&](int ms) { server.setLatencyMs(ms); }},
@@ -127,6 +129,8 @@ int main(int argc, char** argv) {
   std::printf("%-24s %10s %12s %14s %12s\n", "route", "delay ms", "orders/s", "trips/order", "ms/order");
   quint32 seed = 1;
   for (const Rota& r : rotalar) {
+    if (!yalniz.isEmpty() && QString::fromLatin1(r.ad).startsWith(yalniz == QLatin1String("tds") ? "TDS" : "in-process") == false)
+      continue;
     for (int ms : {0, gecikme}) {
       const QVector<int> nolar = siparisler(file, adet, seed++);
       QVector<aktarim::SeciliSatir> satirlar;
