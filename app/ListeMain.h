@@ -212,6 +212,8 @@ class TfrmListeMain : public QMainWindow {
   // selected rows (siparisOnaySayfasi()->seciliSatirlar()). Empty: the menu item does nothing.
   std::function<void(int siparisNo)> SiparisDetayAcici;
   std::function<void()> SiparisListeAktarici;
+  // "Netsis'e Aktar ve Yazdır" on the queue's selected rows (the list transfer's default hook).
+  void SiparisListeAktar();
   // The sales-support page shows its "Sipariş Onay" tab.
   bool siparisOnayGorunur() const;
 

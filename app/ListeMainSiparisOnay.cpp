@@ -8,7 +8,10 @@
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/ProgramUser.h"
+#include "orders/DetayAktarim.h"
 #include "orders/MusteriSiparisleri.h"
+#include "orders/SiparisAktarim.h"
+#include "orders/SiparisDetay.h"
 #include "orders/SiparisOnaySayfasi.h"
 #include "ui/common/Prompter.h"
 #include "ui_ListeMain.h"
@@ -50,6 +53,17 @@ void TfrmListeMain::SiparisOnaySayfalariniKur() {
   m_siparisOnay->listeAktar = [this] {
     if (SiparisListeAktarici) SiparisListeAktarici();
   };
+  // The order detail with its "Netsis'e Aktar", and the queue's "Netsis'e Aktar ve Yazdır": both
+  // transfer through the ERP layer on the company connection.
+  if (!SiparisDetayAcici)
+    SiparisDetayAcici = [this](int siparisNo) {
+      siparis::SiparisDetayAc({m_data->dbSirket, *m_user, *m_props, {}}, siparisNo, this,
+                              [this](siparis::TFrmSiparisDetay& w) {
+                                aktarim::SiparisAktarim a(m_data->dbSirket, *m_props, *m_user);
+                                aktarim::detayPenceresindenAktar(w, a);
+                              });
+    };
+  if (!SiparisListeAktarici) SiparisListeAktarici = [this] { SiparisListeAktar(); };
 
   m_onaylanmamis = new siparis::TMusteriSiparisSayfasi(false);
   sekmeyeKoy(ui->tabOnaylanmamis, m_onaylanmamis);
@@ -91,4 +105,22 @@ void TfrmListeMain::SiparisSekmesiGosterildi() {
 
 void TfrmListeMain::tmrSiparisOnayTimer() {
   if (m_siparisOnay) m_siparisOnay->tmrSiparisOnayTimer();
+}
+
+void TfrmListeMain::SiparisListeAktar() {
+  if (!m_siparisOnay || !m_data) return;
+  QVector<aktarim::SeciliSatir> satirlar;
+  for (const auto& s : m_siparisOnay->seciliSatirlar()) satirlar << aktarim::SeciliSatir{s.siparisNo, s.kilitli};
+  aktarim::SiparisAktarim a(m_data->dbSirket, *m_props, *m_user);
+  // The minute timer rests while the rows are transferred, and runs again only if it ran before.
+  const bool calisiyordu = tmrSiparisOnay.isActive();
+  aktarim::ListeKancalari k;
+  k.zamanlayiciDurdur = [this] { tmrSiparisOnay.stop(); };
+  k.zamanlayiciBaslat = [this, calisiyordu] {
+    if (calisiyordu && !m_kapandi) tmrSiparisOnay.start();
+  };
+  k.kuyrukYenile = [this] { m_siparisOnay->kuyruguAc(); };
+  k.bekle = m_preloader;
+  k.merkez = this;
+  a.netsiseAktarVeYazdir(satirlar, k);
 }

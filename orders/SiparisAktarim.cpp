@@ -357,11 +357,15 @@ ListeSonucu SiparisAktarim::listeyiAktar(const QVector<SeciliSatir>& satirlar) {
 void SiparisAktarim::netsiseAktarVeYazdir(const QVector<SeciliSatir>& satirlar, const ListeKancalari& k) {
   if (k.zamanlayiciDurdur) k.zamanlayiciDurdur();
   // Whatever happens below, the queue ends refreshed and refreshing.
+  // A refresh that fails is left to the queue's next tick, as every refresh error is.
   struct Sonunda {
     const ListeKancalari& k;
     ~Sonunda() {
       if (k.bekle) k.bekle->gizle();
-      if (k.kuyrukYenile) k.kuyrukYenile();
+      try {
+        if (k.kuyrukYenile) k.kuyrukYenile();
+      } catch (const std::exception&) {
+      }
       if (k.zamanlayiciBaslat) k.zamanlayiciBaslat();
     }
   } sonunda{k};
