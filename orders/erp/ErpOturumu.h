@@ -1,0 +1,97 @@
+#pragma once
+// One ERP session around one user action: creates the kernel, opens the company and closes both
+// on every way out (also when the action fails), showing the user the ERP's failures:
+//   - the kernel cannot be created: "NetopenX ayarları bulunamıyor..." with the error; the
+//     constructor then throws ErpSessizSon, which the caller catches to end the action without a
+//     further message;
+//   - the company cannot be opened: "Netsis Hata : " with the error; the session goes on with a
+//     closed company, so the caller's next ERP call fails and the caller reports it;
+//   - closing the kernel fails: "NetopenX Hata..." with the error; nothing else is said;
+//   - the print fails: "Hata: " with the error; the caller is not told.
+// A failed next number raises "Numara Alınamadı. Hata mesaji: %s" (customer order) or
+// "Fatura Kaydedilemedi. Hata mesaji: %s" (dispatch note).
+//
+//   try {
+//     erp::ErpOturumu oturum(conn, erp::ErpGiris::kullanicidan(props, user, sube));
+//     auto belge = oturum.yeniBelge(erp::BelgeTipi::MusteriSiparisi);
+//     ...
+//     belge->kaydet();
+//   } catch (const erp::ErpSessizSon&) {
+//     return;  // already told
+//   }
+#include "orders/erp/NetOpenX.h"
+
+#include <stdexcept>
+
+class TProperties;
+class TProgramUser;
+
+namespace erp {
+
+// What opening the company takes.
+struct ErpGiris {
+  QString vtAdi;      // the ERP company's database (option AktarimSirketi)
+  QString kullanici;  // the ERP user (TProgramUser::TicarisetUser)
+  QString sifre;      // the ERP password (TProgramUser::TicarisetPassword)
+  int sube = 0;       // the branch
+  static ErpGiris kullanicidan(const TProperties& props, const TProgramUser& user, int sube);
+};
+
+// The kernel could not be created and the user was told; the action ends without a further
+// message.
+class ErpSessizSon : public std::runtime_error {
+ public:
+  ErpSessizSon() : std::runtime_error("ERP oturumu açılamadı") {}
+};
+
+inline constexpr const char* kKernelYok = "NetopenX ayarları bulunamıyor...";
+inline constexpr const char* kSirketHatasi = "Netsis Hata : ";
+inline constexpr const char* kKapatmaHatasi = "NetopenX Hata...";
+inline constexpr const char* kNumaraHatasiSiparis = "Numara Alınamadı. Hata mesaji: %s";
+inline constexpr const char* kNumaraHatasiIrsaliye = "Fatura Kaydedilemedi. Hata mesaji: %s";
+inline constexpr const char* kBasimHatasi = "Hata: ";
+
+class ErpOturumu {
+ public:
+  // `conn` reaches the ERP database (the company connection in this installation).
+  ErpOturumu(db::Connection& conn, const ErpGiris& giris);
+  ~ErpOturumu();  // closes the company and the kernel (kapat())
+  ErpOturumu(const ErpOturumu&) = delete;
+  ErpOturumu& operator=(const ErpOturumu&) = delete;
+
+  IKernel& kernel() { return *m_kernel; }
+  ISirket& sirket() { return *m_sirket; }
+  bool sirketAcik() const { return m_sirket && m_sirket->acik(); }
+
+  std::unique_ptr<IFatura> yeniBelge(BelgeTipi tip);
+  std::unique_ptr<ISorgu> yeniSorgu();
+
+  // The next number of `seri` for `tip`, asked on a document made only for it. A failure raises
+  // NetOpenXHatasi with kNumaraHatasiSiparis / kNumaraHatasiIrsaliye filled with the error.
+  QString sonrakiNumara(BelgeTipi tip, const QString& seri);
+
+  // The branch condition check: TBLSFATUPRM.C_YEDEK16 of `sube` reads "E". Throws
+  // NetOpenXHatasi.
+  bool subeKosulluMu(int sube);
+
+  // Prints through the print job; a failure is shown as kBasimHatasi + the error and returns
+  // false (the caller need not look). `klasor` empty: the print job's default folder.
+  bool yazdir(BelgeTipi tip, const QString& belgeNo, const QString& cariKod, const QString& klasor = {});
+  // The PDF of the last successful print.
+  const QString& sonBasim() const { return m_sonBasim; }
+
+  // Closes the company and the kernel (idempotent); a failure to close the kernel is shown as
+  // kKapatmaHatasi + the error.
+  void kapat();
+
+ private:
+  std::unique_ptr<IKernel> m_kernel;
+  std::unique_ptr<ISirket> m_sirket;
+  QString m_sonBasim;
+};
+
+// The ERP stock code of a program's stock code: the code up to its first "_K", the whole code when
+// it holds none.
+QString erpStokKodu(const QString& stokKodu);
+
+}  // namespace erp
