@@ -53,14 +53,16 @@ inline constexpr const char* kBasimHatasi = "Hata: ";
 
 class ErpOturumu {
  public:
-  // `conn` reaches the ERP database (the company connection in this installation).
+  // `conn` reaches the ERP database (the company connection in this installation). Objects made
+  // through the session must not outlive it.
   ErpOturumu(db::Connection& conn, const ErpGiris& giris);
   ~ErpOturumu();  // closes the company and the kernel (kapat())
   ErpOturumu(const ErpOturumu&) = delete;
   ErpOturumu& operator=(const ErpOturumu&) = delete;
 
   IKernel& kernel() { return *m_kernel; }
-  ISirket& sirket() { return *m_sirket; }
+  // The open company; throws NetOpenXHatasi when it could not be opened.
+  ISirket& sirket();
   bool sirketAcik() const { return m_sirket && m_sirket->acik(); }
 
   std::unique_ptr<IFatura> yeniBelge(BelgeTipi tip);

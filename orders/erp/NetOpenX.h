@@ -49,7 +49,8 @@ inline constexpr int kBelgeNoUzunlugu = 15;
 
 class IKernel;
 
-// An open company: the ERP database reached over `baglanti()` for one user and branch.
+// An open company: the ERP database reached over `baglanti()` for one user and branch. The kernel
+// outlives its companies, and a company the documents, queries and print jobs made on it.
 class ISirket {
  public:
   ~ISirket();
