@@ -86,8 +86,8 @@ QString IFatura::sonrakiNumara(const QString& seri) {
     qulonglong enBuyuk = 0;
     while (q.next()) {
       const QString no = q.str(QStringLiteral("FATIRS_NO"));
-      // The series compares without regard to letter case on the server; take only this one.
-      if (!no.startsWith(seri)) continue;
+      // Numbers compare without regard to letter case on the server, so "a" and "A" are one series.
+      if (!no.startsWith(seri, Qt::CaseInsensitive)) continue;
       bool sayi = false;
       const QString kuyruk = no.mid(seri.size());
       const qulonglong n = kuyruk.toULongLong(&sayi);
