@@ -50,26 +50,16 @@ void createDemoErp(QSqlDatabase& db, const DemoOptions& o) {
                          " FROM (SELECT DISTINCT KOSUL_KODU FROM tb_carisabit WHERE IFNULL(KOSUL_KODU, '') <> '') k"
                          " JOIN TB_STOKSABIT s ON s.rowid % 7 = 1"));
 
-  // Opening movements at the start of the year: the balances are set aside, emptied and built
-  // again from the movements; the year's in/out sums and the states stay as generated.
+  // The opening movements of the year: one per product and warehouse holding stock, the balance
+  // rows' figures (so the balances are what the movements add up to).
   const QString yilBasi = QDate(QDate::currentDate().year(), 1, 1).toString(Qt::ISODate);
-  sql(db, QStringLiteral("CREATE TEMP TABLE demo_bakiye AS SELECT * FROM TB_STOKBAKIYE"));
-  sql(db, QStringLiteral("UPDATE TB_STOKBAKIYE SET STOK_BAKIYE = 0, STOK_BAKIYE1 = 0, STOK_BAKIYE2 = 0, STOK_BAKIYE3 = 0"));
   QSqlQuery acilis = prepareDemo(db, QStringLiteral(
-      "INSERT INTO TBLSTHAR (STOK_KODU, FISNO, STHAR_FTIRSIP, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK, STHAR_TARIH,"
-      " DEPO_KODU, SUBE_KODU)"
-      " SELECT STOK_KODU, 'DEVIR', NULL, 'G', 'A', STOK_BAKIYE, ?, 0, 0 FROM demo_bakiye WHERE STOK_BAKIYE <> 0"
-      " UNION ALL SELECT STOK_KODU, 'DEVIR', NULL, 'G', 'A', STOK_BAKIYE1, ?, 1, 1 FROM demo_bakiye WHERE STOK_BAKIYE1 <> 0"
-      " UNION ALL SELECT STOK_KODU, 'DEVIR', NULL, 'G', 'A', STOK_BAKIYE2, ?, 2, 2 FROM demo_bakiye WHERE STOK_BAKIYE2 <> 0"
-      " UNION ALL SELECT STOK_KODU, 'DEVIR', NULL, 'G', 'A', STOK_BAKIYE3, ?, 3, 0 FROM demo_bakiye WHERE STOK_BAKIYE3 <> 0"));
+      "INSERT INTO TBLSTHAR (STOK_KODU, FISNO, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK, STHAR_TARIH, DEPO_KODU, SUBE_KODU)"
+      " SELECT STOK_KODU, 'DEVIR', 'G', 'A', STOK_BAKIYE, ?, 0, 0 FROM TB_STOKBAKIYE WHERE STOK_BAKIYE <> 0"
+      " UNION ALL SELECT STOK_KODU, 'DEVIR', 'G', 'A', STOK_BAKIYE1, ?, 1, 1 FROM TB_STOKBAKIYE WHERE STOK_BAKIYE1 <> 0"
+      " UNION ALL SELECT STOK_KODU, 'DEVIR', 'G', 'A', STOK_BAKIYE2, ?, 2, 2 FROM TB_STOKBAKIYE WHERE STOK_BAKIYE2 <> 0"
+      " UNION ALL SELECT STOK_KODU, 'DEVIR', 'G', 'A', STOK_BAKIYE3, ?, 3, 0 FROM TB_STOKBAKIYE WHERE STOK_BAKIYE3 <> 0"));
   runDemo(acilis, {yilBasi, yilBasi, yilBasi, yilBasi}, "TBLSTHAR");
-  sql(db, QStringLiteral("UPDATE TB_STOKBAKIYE SET"
-                         " GIRISMIK = (SELECT b.GIRISMIK FROM demo_bakiye b WHERE b.STOK_KODU = TB_STOKBAKIYE.STOK_KODU),"
-                         " CIKISMIK = (SELECT b.CIKISMIK FROM demo_bakiye b WHERE b.STOK_KODU = TB_STOKBAKIYE.STOK_KODU),"
-                         " STOK_DURUM = (SELECT b.STOK_DURUM FROM demo_bakiye b WHERE b.STOK_KODU = TB_STOKBAKIYE.STOK_KODU),"
-                         " STOK_DURUM1 = (SELECT b.STOK_DURUM1 FROM demo_bakiye b WHERE b.STOK_KODU = TB_STOKBAKIYE.STOK_KODU),"
-                         " STOK_DURUM2 = (SELECT b.STOK_DURUM2 FROM demo_bakiye b WHERE b.STOK_KODU = TB_STOKBAKIYE.STOK_KODU)"));
-  sql(db, QStringLiteral("DROP TABLE demo_bakiye"));
 }
 
 }  // namespace standin
