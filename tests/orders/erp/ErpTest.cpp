@@ -473,6 +473,7 @@ TEST_F(ErpOturumTest, BasimPdfYazar) {
   irsaliye("I40000000000001", sip, 1, urun[0], 4);
   QTemporaryDir klasor;
   ErpOturumu o(conn, giris);
+  o.setYaziciKullan(false);  // a test never prints on the machine's printer
   for (BelgeTipi tip : {BelgeTipi::MusteriSiparisi, BelgeTipi::Irsaliye}) {
     const QString no = tip == BelgeTipi::MusteriSiparisi ? sip : QStringLiteral("I40000000000001");
     ASSERT_TRUE(o.yazdir(tip, no, cari, klasor.path()));
