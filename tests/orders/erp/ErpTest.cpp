@@ -90,6 +90,7 @@ class ErpTestBase : public testsupport::StandinTest {
     b->ust().belgeNo = no;
     b->ust().cariKod = cari;
     b->ust().tarih = QDateTime::currentDateTime();
+    b->ust().setAcik(4, "kargo");
     erp::IFatKalem& k = b->yeniKalem(stok);
     k.miktar = miktar;
     k.siparisNo = sipNo;
@@ -287,6 +288,17 @@ TEST_F(ErpKayitTest, IrsaliyeStokDusurSiparisiTeslimEder) {
   auto acik = calistir(conn, kAcikSatirlar, {{"SUBE", giris.sube}, {"FISNO", sip}});
   ASSERT_EQ(acik->fetchedCount(), 2);
   EXPECT_DOUBLE_EQ(acik->value(0, 2).toDouble(), 2);
+  // The dispatch note's header as its control sheet reads it.
+  auto ust = calistir(conn, "SELECT F.GENELTOPLAM, E.ACIK4, C.CARI_ISIM FROM TBLFATUIRS F"
+                            " LEFT OUTER JOIN TBLFATUEK E ON F.FTIRSIP = E.FKOD AND F.CARI_KODU = E.CKOD"
+                            "  AND F.FATIRS_NO = E.FATIRSNO"
+                            " LEFT OUTER JOIN TBLCASABIT C ON F.CARI_KODU = C.CARI_KOD"
+                            " WHERE F.FTIRSIP = '3' AND F.FATIRS_NO = :N AND F.CARI_KODU = :C",
+                      {{"N", "I10000000000001"}, {"C", cari}});
+  ASSERT_EQ(ust->fetchedCount(), 1);
+  EXPECT_GT(ust->value(0, 0).toDouble(), 0);
+  EXPECT_EQ(ust->value(0, 1).toString(), "kargo");
+  EXPECT_FALSE(ust->value(0, 2).toString().isEmpty());
 
   // More than is left open (another dispatch took it meanwhile): refused, nothing written.
   EXPECT_THROW(irsaliye("I10000000000002", sip, 1, urun[0], 3), erp::NetOpenXHatasi);
