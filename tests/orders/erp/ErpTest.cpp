@@ -326,6 +326,27 @@ TEST_F(ErpKayitTest, IrsaliyeStokDusurSiparisiTeslimEder) {
   EXPECT_EQ(adet("TBLSTHAR", "STHAR_SIPNUM = :S AND STHAR_SIP_TURU = 'K'", {{"S", sip}}), 2);
 }
 
+TEST_F(ErpKayitTest, DemoBakiyeleriHareketlerinToplami) {
+  // Every warehouse's balance is what its movements add up to, before and after a dispatch.
+  const char* const farklar =
+      "SELECT COUNT(*) FROM TB_STOKBAKIYE b WHERE ABS(b.STOK_BAKIYE - IFNULL((SELECT SUM(CASE WHEN h.STHAR_GCKOD = 'G'"
+      " THEN h.STHAR_GCMIK ELSE -h.STHAR_GCMIK END) FROM TBLSTHAR h WHERE h.STOK_KODU = b.STOK_KODU AND h.DEPO_KODU = 0),"
+      " 0)) > 0.0001 OR ABS(b.STOK_BAKIYE1 - IFNULL((SELECT SUM(CASE WHEN h.STHAR_GCKOD = 'G' THEN h.STHAR_GCMIK"
+      " ELSE -h.STHAR_GCMIK END) FROM TBLSTHAR h WHERE h.STOK_KODU = b.STOK_KODU AND h.DEPO_KODU = 1), 0)) > 0.0001";
+  EXPECT_EQ(tek(conn, farklar).toInt(), 0);
+  EXPECT_GT(tek(conn, "SELECT COUNT(*) FROM TBLSTHAR").toInt(), 0);
+  const QString sip = siparis("S50000000000001", {{urun[2], 2}});
+  irsaliye("I50000000000001", sip, 1, urun[2], 2);
+  EXPECT_EQ(tek(conn, farklar).toInt(), 0);
+  // The demo's transferred orders are in the ERP under their number, with the program's order
+  // number in the description.
+  EXPECT_EQ(tek(conn, "SELECT COUNT(*) FROM tb_siparis s WHERE s.ENTEGRE = 'E' AND NOT EXISTS (SELECT 1 FROM TBLSIPAMAS m"
+                      " WHERE m.FATIRS_NO = s.ENTEGRE_NO AND m.FTIRSIP = '6' AND m.ACIKLAMA = CAST(s.SIPARIS_NO AS TEXT)"
+                      " AND EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE t.FISNO = m.FATIRS_NO))")
+                .toInt(),
+            0);
+}
+
 TEST_F(ErpKayitTest, YarimKalanKayitHicbirSeyBirakmaz) {
   const QString sip = siparis("S20000000000001", {{urun[0], 5}, {urun[1], 5}});
   const double once = bakiye(urun[0]);
