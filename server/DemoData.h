@@ -52,7 +52,7 @@ class Rng {
 
 // Raise when the demo generator writes other rows with the same schema, so that files made by an
 // older build are made anew.
-inline constexpr int kDemoDataVersion = 8;
+inline constexpr int kDemoDataVersion = 9;
 
 // The generator's statements: prepared, bound in order and run; a failure is a db::DbError.
 QSqlQuery prepareDemo(QSqlDatabase& db, const QString& sql);
@@ -86,5 +86,8 @@ void createDemoPayments(QSqlDatabase& db);
 void createDemoErp(QSqlDatabase& db, const DemoOptions& options);
 // Orders waiting for sales support and the demo customer's transferred order (after the catalogue).
 void createDemoSiparis(QSqlDatabase& db);
+// The ERP's company, user, branch parameters, condition prices and opening stock movements (after
+// the accounts, the catalogue and the settings).
+void createDemoErp(QSqlDatabase& db, const DemoOptions& options);
 
 }  // namespace standin

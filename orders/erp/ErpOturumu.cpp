@@ -65,6 +65,7 @@ bool ErpOturumu::yazdir(BelgeTipi tip, const QString& belgeNo, const QString& ca
   try {
     auto basim = m_kernel->yeniBasim(sirket());
     if (!klasor.isEmpty()) basim->setKlasor(klasor);
+    basim->setYaziciKullan(m_yazici);
     basim->yazdir(tip, belgeNo, cariKod);
     m_sonBasim = basim->sonDosya();
     return true;

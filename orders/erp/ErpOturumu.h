@@ -81,6 +81,8 @@ class ErpOturumu {
   bool yazdir(BelgeTipi tip, const QString& belgeNo, const QString& cariKod, const QString& klasor = {});
   // The PDF of the last successful print.
   const QString& sonBasim() const { return m_sonBasim; }
+  // Whether prints also go to the default printer where one exists (default true).
+  void setYaziciKullan(bool evet) { m_yazici = evet; }
 
   // Closes the company and the kernel (idempotent); a failure to close the kernel is shown as
   // kKapatmaHatasi + the error.
@@ -90,6 +92,7 @@ class ErpOturumu {
   std::unique_ptr<IKernel> m_kernel;
   std::unique_ptr<ISirket> m_sirket;
   QString m_sonBasim;
+  bool m_yazici = true;
 };
 
 // The ERP stock code of a program's stock code. A trailing marker "_K" followed by digits (ABC_K12)

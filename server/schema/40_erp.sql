@@ -121,7 +121,7 @@ CREATE TABLE TBLFATUEK (
 -- keep (STOK_BAKIYE, STOK_BAKIYE1, STOK_BAKIYE2), 3 the factory (STOK_BAKIYE3). A dispatch line
 -- names the order line it delivers (STHAR_SIPNUM, STRA_SIPKONT); STHAR_SIP_TURU 'K' once that
 -- order line was closed. EKALAN: the line note. STHAR_HTUR 'H': a movement of a document,
--- 'A' the opening balance.
+-- 'A' the opening balance of the year (the balance rows start from it).
 CREATE TABLE TBLSTHAR (
   INCKEYNO INTEGER PRIMARY KEY AUTOINCREMENT, STOK_KODU TEXT COLLATE TRCI NOT NULL, FISNO TEXT COLLATE TRCI,
   STHAR_FTIRSIP TEXT COLLATE TRCI, STHAR_GCKOD TEXT COLLATE TRCI NOT NULL, STHAR_HTUR TEXT COLLATE TRCI DEFAULT 'H',
@@ -137,10 +137,11 @@ CREATE INDEX ix_sthar_stok ON TBLSTHAR(STOK_KODU);
 CREATE INDEX ix_sthar_fis ON TBLSTHAR(FISNO, STHAR_FTIRSIP, STHAR_CARIKOD);
 CREATE INDEX ix_sthar_sip ON TBLSTHAR(STHAR_SIPNUM, STOK_KODU, STRA_SIPKONT);
 
--- The balances the catalogue and the basket read follow the movements: every movement changes its
--- warehouse's balance and the year's in/out sums, and a warehouse whose balance runs out (or comes
--- back) changes its state between "available"/"critical" and "none".
-CREATE TRIGGER tr_sthar_ekle AFTER INSERT ON TBLSTHAR
+-- The balances the catalogue and the basket read follow the movements: every movement of a
+-- document changes its warehouse's balance and the year's in/out sums, and a warehouse whose
+-- balance runs out (or comes back) changes its state between "available"/"critical" and "none".
+-- The opening rows are what the balance rows already start from.
+CREATE TRIGGER tr_sthar_ekle AFTER INSERT ON TBLSTHAR WHEN NEW.STHAR_HTUR <> 'A'
 BEGIN
   INSERT OR IGNORE INTO TB_STOKBAKIYE (STOK_KODU) VALUES (NEW.STOK_KODU); --
   UPDATE TB_STOKBAKIYE SET
@@ -161,7 +162,7 @@ BEGIN
   WHERE STOK_KODU = NEW.STOK_KODU; --
 END;
 
-CREATE TRIGGER tr_sthar_sil AFTER DELETE ON TBLSTHAR
+CREATE TRIGGER tr_sthar_sil AFTER DELETE ON TBLSTHAR WHEN OLD.STHAR_HTUR <> 'A'
 BEGIN
   UPDATE TB_STOKBAKIYE SET
     STOK_BAKIYE = STOK_BAKIYE - (CASE WHEN OLD.DEPO_KODU = 0 THEN (CASE WHEN OLD.STHAR_GCKOD = 'G' THEN OLD.STHAR_GCMIK ELSE -OLD.STHAR_GCMIK END) ELSE 0 END),

@@ -90,6 +90,7 @@ class ErpTestBase : public testsupport::StandinTest {
     b->ust().belgeNo = no;
     b->ust().cariKod = cari;
     b->ust().tarih = QDateTime::currentDateTime();
+    b->ust().setAcik(4, "kargo");
     erp::IFatKalem& k = b->yeniKalem(stok);
     k.miktar = miktar;
     k.siparisNo = sipNo;
@@ -287,6 +288,17 @@ TEST_F(ErpKayitTest, IrsaliyeStokDusurSiparisiTeslimEder) {
   auto acik = calistir(conn, kAcikSatirlar, {{"SUBE", giris.sube}, {"FISNO", sip}});
   ASSERT_EQ(acik->fetchedCount(), 2);
   EXPECT_DOUBLE_EQ(acik->value(0, 2).toDouble(), 2);
+  // The dispatch note's header as its control sheet reads it.
+  auto ust = calistir(conn, "SELECT F.GENELTOPLAM, E.ACIK4, C.CARI_ISIM FROM TBLFATUIRS F"
+                            " LEFT OUTER JOIN TBLFATUEK E ON F.FTIRSIP = E.FKOD AND F.CARI_KODU = E.CKOD"
+                            "  AND F.FATIRS_NO = E.FATIRSNO"
+                            " LEFT OUTER JOIN TBLCASABIT C ON F.CARI_KODU = C.CARI_KOD"
+                            " WHERE F.FTIRSIP = '3' AND F.FATIRS_NO = :N AND F.CARI_KODU = :C",
+                      {{"N", "I10000000000001"}, {"C", cari}});
+  ASSERT_EQ(ust->fetchedCount(), 1);
+  EXPECT_GT(ust->value(0, 0).toDouble(), 0);
+  EXPECT_EQ(ust->value(0, 1).toString(), "kargo");
+  EXPECT_FALSE(ust->value(0, 2).toString().isEmpty());
 
   // More than is left open (another dispatch took it meanwhile): refused, nothing written.
   EXPECT_THROW(irsaliye("I10000000000002", sip, 1, urun[0], 3), erp::NetOpenXHatasi);
@@ -312,6 +324,27 @@ TEST_F(ErpKayitTest, IrsaliyeStokDusurSiparisiTeslimEder) {
               {{"F", sip}, {"S", urun[0]}, {"K", 1}});
   EXPECT_EQ(calistir(conn, kAcikSatirlar, {{"SUBE", giris.sube}, {"FISNO", sip}})->fetchedCount(), 0);
   EXPECT_EQ(adet("TBLSTHAR", "STHAR_SIPNUM = :S AND STHAR_SIP_TURU = 'K'", {{"S", sip}}), 2);
+}
+
+TEST_F(ErpKayitTest, DemoBakiyeleriHareketlerinToplami) {
+  // Every warehouse's balance is what its movements add up to, before and after a dispatch.
+  const char* const farklar =
+      "SELECT COUNT(*) FROM TB_STOKBAKIYE b WHERE ABS(b.STOK_BAKIYE - IFNULL((SELECT SUM(CASE WHEN h.STHAR_GCKOD = 'G'"
+      " THEN h.STHAR_GCMIK ELSE -h.STHAR_GCMIK END) FROM TBLSTHAR h WHERE h.STOK_KODU = b.STOK_KODU AND h.DEPO_KODU = 0),"
+      " 0)) > 0.0001 OR ABS(b.STOK_BAKIYE1 - IFNULL((SELECT SUM(CASE WHEN h.STHAR_GCKOD = 'G' THEN h.STHAR_GCMIK"
+      " ELSE -h.STHAR_GCMIK END) FROM TBLSTHAR h WHERE h.STOK_KODU = b.STOK_KODU AND h.DEPO_KODU = 1), 0)) > 0.0001";
+  EXPECT_EQ(tek(conn, farklar).toInt(), 0);
+  EXPECT_GT(tek(conn, "SELECT COUNT(*) FROM TBLSTHAR").toInt(), 0);
+  const QString sip = siparis("S50000000000001", {{urun[2], 2}});
+  irsaliye("I50000000000001", sip, 1, urun[2], 2);
+  EXPECT_EQ(tek(conn, farklar).toInt(), 0);
+  // The demo's transferred orders are in the ERP under their number, with the program's order
+  // number in the description.
+  EXPECT_EQ(tek(conn, "SELECT COUNT(*) FROM tb_siparis s WHERE s.ENTEGRE = 'E' AND NOT EXISTS (SELECT 1 FROM TBLSIPAMAS m"
+                      " WHERE m.FATIRS_NO = s.ENTEGRE_NO AND m.FTIRSIP = '6' AND m.ACIKLAMA = CAST(s.SIPARIS_NO AS TEXT)"
+                      " AND EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE t.FISNO = m.FATIRS_NO))")
+                .toInt(),
+            0);
 }
 
 TEST_F(ErpKayitTest, YarimKalanKayitHicbirSeyBirakmaz) {
@@ -473,6 +506,7 @@ TEST_F(ErpOturumTest, BasimPdfYazar) {
   irsaliye("I40000000000001", sip, 1, urun[0], 4);
   QTemporaryDir klasor;
   ErpOturumu o(conn, giris);
+  o.setYaziciKullan(false);  // a test never prints on the machine's printer
   for (BelgeTipi tip : {BelgeTipi::MusteriSiparisi, BelgeTipi::Irsaliye}) {
     const QString no = tip == BelgeTipi::MusteriSiparisi ? sip : QStringLiteral("I40000000000001");
     ASSERT_TRUE(o.yazdir(tip, no, cari, klasor.path()));
