@@ -10,7 +10,7 @@ YazmaDurumu yazmaEngeli(db::Connection& conn, int siparisNo, const QString& kull
   db::Query q(conn, sql::orders::SiparisYazmaDurumu);
   q.bind("siparis_no", siparisNo);
   q.open();
-  if (q.isEmpty()) return {Engel::Bulunamadi, {}};
+  if (!q.next()) return {Engel::Bulunamadi, {}};
   const QString durum = q.str("onaylanmis").trimmed().toUpper();
   if (durum == QLatin1String("E")) return {Engel::Aktarilmis, {}};
   if (durum == QLatin1String("S")) return {Engel::Silinmis, {}};
