@@ -78,6 +78,7 @@ ProcRegistry::ProcRegistry() {
   registerAccountProcs(*this);
   registerOrderProcs(*this);
   registerSiparisOnayProcs(*this);
+  registerSiparisDetayProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

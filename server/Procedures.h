@@ -102,5 +102,6 @@ void registerMessagingProcs(ProcRegistry& r);
 void registerAccountProcs(ProcRegistry& r);
 void registerOrderProcs(ProcRegistry& r);
 void registerSiparisOnayProcs(ProcRegistry& r);
+void registerSiparisDetayProcs(ProcRegistry& r);
 
 }  // namespace standin
