@@ -43,8 +43,8 @@ QVector<grid::GridColumn> kalemKolonlari() {
   QVector<grid::GridColumn> k{
       {"SIRA", "Sira", 40, ColumnKind::Integer},
       {"stok_kodu", "Stok Kodu", 110},
-      {"stok_adi", "Ürün Adı", 220},
-      {"sp_not", "Not", 120},
+      {"stok_adi", "Ürün Adı", 200},
+      {"sp_not", "Not", 90},
       {"marka", "Marka", 90},
       {"URETICI_KODU", "Üretici Kodu", 100},
       {"RAF_KODU", "Raf Kodu", 70},
@@ -52,9 +52,9 @@ QVector<grid::GridColumn> kalemKolonlari() {
       grid::GridColumn{"miktar", "Miktar", 55, ColumnKind::Quantity}.withFormat("0"),
   };
   for (int i = 1; i <= 3; ++i)
-    k.append({QStringLiteral("genel_isk%1").arg(i), QStringLiteral("Genel %1 %").arg(i), 60, ColumnKind::Percent});
+    k.append({QStringLiteral("genel_isk%1").arg(i), QStringLiteral("Genel %1 %").arg(i), 72, ColumnKind::Percent});
   for (int i = 1; i <= 6; ++i)
-    k.append({QStringLiteral("isk%1").arg(i), QStringLiteral("İsk%1 %").arg(i), 55, ColumnKind::Percent});
+    k.append({QStringLiteral("isk%1").arg(i), QStringLiteral("İsk%1 %").arg(i), 58, ColumnKind::Percent});
   k.append(grid::GridColumn{"netfiyat", "Net Fiyat", 80, ColumnKind::Money}.withFormat(",0.000;-,0.000"));
   k.append(grid::GridColumn{"nettoplam", "Net Toplam", 90, ColumnKind::Money}.withFormat(para));
   k.append({"stok_bakiye", "Stok Bakiye", 70, ColumnKind::Quantity});

@@ -60,7 +60,7 @@ void createDemoSettings(QSqlDatabase& db, const QString& version) {
       " 0, 0, 1, 8, 100, 3,"
       " 1, 1000, 30, 'Vadesi geçmiş bakiyeniz bulunmaktadır.', 0, 1, 1,"
       " '', 0, 1, 0, 0, 'Destek: 0212 555 00 00', 0,"
-      " 0, 0, 0, 0, 0,"
+      " 0, 0, 1, 0, 0,"  // SIPARIS_DEGISIM: sales support may change an order's lines
       " 1, 1, 'http://127.0.0.1:8080/iade', 1, 1, 3,"
       " 'Merkez', 'İstanbul', 'Ankara', 'Fabrika', 1,"
       " 'http://127.0.0.1:8080/kampanya', 'http://127.0.0.1:8080/duyuru', 1, 1, 0,"

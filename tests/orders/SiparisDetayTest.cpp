@@ -486,12 +486,14 @@ TEST_F(SiparisDetayTest, DeleteCancelAndApprovalFromTheWindow) {
 
 TEST_F(SiparisDetayTest, OpenedThroughTheQueueHook) {
   const int no = siparis(10, 0, 0);
+  islem().toplamlariYaz(islem().baslikOku(no));
   props.IsPlasiyerChange = true;
   ScriptedPrompter pr;
   int gorulen = 0;
   setSiparisDetayGosterici([&](TFrmSiparisDetay& f) {
     gorulen = f.SiparisNo;
     EXPECT_EQ(f.grdDetay()->rowCount(), 2);
+    EXPECT_EQ(f.alanMetni("Brüt Tutar"), "250,00");
     f.resize(1400, 800);
     if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) f.grab().save(QStringLiteral("/tmp/siparis_detay.png"));
   });
