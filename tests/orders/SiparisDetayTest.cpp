@@ -432,6 +432,31 @@ TEST_F(SiparisDetayTest, LineDialogRefusalsAndLockedDiscounts) {
   EXPECT_EQ(f->grdDetay()->rowCount(), 1);
 }
 
+TEST_F(SiparisDetayTest, FailedLineChangeIsRolledBack) {
+  props.SiparisDegisim = true;
+  const int no = siparis();
+  // The server refuses any change of the order's lines.
+  db::Query(conn, {"test.tetik", "CREATE TRIGGER tr_test_red BEFORE UPDATE ON tb_siparisdetay"
+                                 " BEGIN SELECT RAISE(ABORT, 'satir degistirilemez'); END"})
+      .exec();
+  ScriptedPrompter pr;
+  auto f = pencere(no);
+  f->FormShow();
+  f->stokGuncelGosterici = [&](TfrmSepetStokGuncel& d) {
+    d.edtMiktar()->setText("7");
+    d.btnGuncelleClick();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+  };
+  f->grdDetayCellDblClick(0, "miktar");
+  EXPECT_EQ(pr.messages(), QStringList{QString::fromUtf8(kIslemTamamlanamadi)});
+  EXPECT_FALSE(conn.inTransaction());
+  db::Query q(conn, kSatirOku);
+  q.bind("NO", no);
+  q.open();
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.real("MIKTAR"), 2);
+}
+
 TEST_F(SiparisDetayTest, DeleteCancelAndApprovalFromTheWindow) {
   props.MuhasebeOnay = true;
   props.Yaslandirma = true;
