@@ -352,7 +352,8 @@ TEST_F(SiparisDetayTest, ShowStepsFollowTheOptionsOnlyWithLines) {
     if (satirli) {
       EXPECT_GT(f->cmbPlasiyer()->count(), 1);
       f->cmbPlasiyer()->setCurrentIndex(1);
-      EXPECT_EQ(f->plasiyerKodu(), f->cmbPlasiyer()->itemData(1).toString());
+      EXPECT_EQ(f->plasiyerKodu(), f->cmbPlasiyer()->itemText(1));
+      EXPECT_TRUE(f->plasiyerKodu().startsWith("PLS"));
     } else {
       EXPECT_TRUE(f->puan().isEmpty());
       EXPECT_TRUE(f->plasiyerKodu().isEmpty());
@@ -512,7 +513,7 @@ TEST_F(SiparisDetayTest, DeleteCancelAndApprovalFromTheWindow) {
 TEST_F(SiparisDetayTest, OpenedThroughTheQueueHook) {
   const int no = siparis(10, 0, 0);
   islem().toplamlariYaz(islem().baslikOku(no));
-  props.IsPlasiyerChange = true;
+  props.IsPlasiyerChange = props.MuhasebeOnay = true;
   ScriptedPrompter pr;
   int gorulen = 0;
   setSiparisDetayGosterici([&](TFrmSiparisDetay& f) {
