@@ -9,6 +9,7 @@
 #include "core/DataListeModul.h"
 #include "core/ProgramUser.h"
 #include "orders/MusteriSiparisleri.h"
+#include "orders/SiparisDetay.h"
 #include "orders/SiparisOnaySayfasi.h"
 #include "ui/common/Prompter.h"
 #include "ui_ListeMain.h"
@@ -34,6 +35,10 @@ void TfrmListeMain::SiparisOnaySayfalariniKur() {
   m_siparisOnay->uyariGoster = [this](const QString& mesaj, int sayi) {
     if (m_mesajlasma) PopupMessage(mesaj, QString::number(sayi), UyariKonusu::SiparisOnay);
   };
+  if (!SiparisDetayAcici)
+    SiparisDetayAcici = [this](int siparisNo) {
+      siparis::SiparisDetayAc({m_data->dbSirket, *m_user, *m_props, {}}, siparisNo, this, SiparisNetsiseAktarici);
+    };
   m_siparisOnay->siparisAc = [this](int siparisNo) {
     if (!SiparisDetayAcici) return;
     // The detail window opens without the darkened backdrop; the backdrop comes back afterwards,
