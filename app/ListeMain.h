@@ -47,6 +47,7 @@ class TFinansSayfasi;
 namespace siparis {
 class TSiparisOnaySayfasi;
 class TMusteriSiparisSayfasi;
+class TFrmSiparisDetay;
 }
 
 class TfrmListeMain : public QMainWindow {
@@ -208,10 +209,13 @@ class TfrmListeMain : public QMainWindow {
   siparis::TMusteriSiparisSayfasi* onaylanmisSiparisler() const { return m_onaylanmis; }
   // Hooks for the features that meet the queue here. SiparisDetayAcici opens the order detail
   // window modally for an order number (the queue re-reads the order's lock first and reads the
-  // queue again afterwards); SiparisListeAktarici runs "Netsis'e Aktar ve Yazdır" on the queue's
+  // queue again afterwards; by default TFrmSiparisDetay); SiparisListeAktarici runs "Netsis'e Aktar ve Yazdır" on the queue's
   // selected rows (siparisOnaySayfasi()->seciliSatirlar()). Empty: the menu item does nothing.
   std::function<void(int siparisNo)> SiparisDetayAcici;
   std::function<void()> SiparisListeAktarici;
+  // "Netsis'e Aktar" of the order detail window that SiparisDetayAcici opens (empty: the button
+  // does nothing).
+  std::function<void(siparis::TFrmSiparisDetay&)> SiparisNetsiseAktarici;
   // "Netsis'e Aktar ve Yazdır" on the queue's selected rows (the list transfer's default hook).
   void SiparisListeAktar();
   // The sales-support page shows its "Sipariş Onay" tab.

@@ -37,6 +37,10 @@ void TfrmListeMain::SiparisOnaySayfalariniKur() {
   m_siparisOnay->uyariGoster = [this](const QString& mesaj, int sayi) {
     if (m_mesajlasma) PopupMessage(mesaj, QString::number(sayi), UyariKonusu::SiparisOnay);
   };
+  if (!SiparisDetayAcici)
+    SiparisDetayAcici = [this](int siparisNo) {
+      siparis::SiparisDetayAc({m_data->dbSirket, *m_user, *m_props, {}}, siparisNo, this, SiparisNetsiseAktarici);
+    };
   m_siparisOnay->siparisAc = [this](int siparisNo) {
     if (!SiparisDetayAcici) return;
     // The detail window opens without the darkened backdrop; the backdrop comes back afterwards,
@@ -53,15 +57,12 @@ void TfrmListeMain::SiparisOnaySayfalariniKur() {
   m_siparisOnay->listeAktar = [this] {
     if (SiparisListeAktarici) SiparisListeAktarici();
   };
-  // The order detail with its "Netsis'e Aktar", and the queue's "Netsis'e Aktar ve Yazdır": both
-  // transfer through the ERP layer on the company connection.
-  if (!SiparisDetayAcici)
-    SiparisDetayAcici = [this](int siparisNo) {
-      siparis::SiparisDetayAc({m_data->dbSirket, *m_user, *m_props, {}}, siparisNo, this,
-                              [this](siparis::TFrmSiparisDetay& w) {
-                                aktarim::SiparisAktarim a(m_data->dbSirket, *m_props, *m_user);
-                                aktarim::detayPenceresindenAktar(w, a);
-                              });
+  // The detail window's "Netsis'e Aktar" and the queue's "Netsis'e Aktar ve Yazdır": both transfer
+  // through the ERP layer on the company connection.
+  if (!SiparisNetsiseAktarici)
+    SiparisNetsiseAktarici = [this](siparis::TFrmSiparisDetay& w) {
+      aktarim::SiparisAktarim a(m_data->dbSirket, *m_props, *m_user);
+      aktarim::detayPenceresindenAktar(w, a);
     };
   if (!SiparisListeAktarici) SiparisListeAktarici = [this] { SiparisListeAktar(); };
 

@@ -137,9 +137,4 @@ inline constexpr auto kMuhasebeOnayMetni = ic::birlestir([] {
 });
 inline constexpr db::Statement MuhasebeOnay{"orders.detay.MuhasebeOnay", kMuhasebeOnayMetni.data()};
 
-// Whether a line is still there (a change that found nothing: deleted meanwhile, or the order
-// refused the write).
-inline constexpr db::Statement SatirVarMi{"orders.detay.SatirVarMi",
-                                          "select inckeyno from tb_siparisdetay where inckeyno=:inckeyno"};
-
 }  // namespace sql::detay

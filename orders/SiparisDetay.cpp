@@ -23,7 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QHeaderView>
 #include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -264,14 +266,23 @@ void TFrmSiparisDetay::FormShow() {
   if (m_b.props.FCompanyBr.compare(QLatin1String("Korvi"), Qt::CaseInsensitive) == 0) m_btnSiparisSil->setVisible(false);
   m_btnMuhasebeOnay->setVisible(m_b.props.MuhasebeOnay);
   if (m_b.props.IsPlasiyerChange) {
-    m_cmbPlasiyer->clear();
-    m_cmbPlasiyer->addItem(QString(), QString());  // no choice
+    // Two columns in the drop-down, the code kept as the choice; the first row is no choice.
+    auto* model = new QStandardItemModel(0, 2, m_cmbPlasiyer);
+    model->setHorizontalHeaderLabels({QStringLiteral("Plasiyer Kodu"), QStringLiteral("Açıklama")});
+    model->appendRow({new QStandardItem, new QStandardItem});
     db::RowSetPtr p = m_islem.plasiyerleriOku();
-    for (int i = 0; p && i < p->fetchedCount(); ++i) {
-      const QString kod = db::value::str(p->value(i, p->columnIndex("PLASIYER_KODU")));
-      const QString ad = db::value::str(p->value(i, p->columnIndex("PLASIYER_ACIKLAMA")));
-      m_cmbPlasiyer->addItem(kod + QStringLiteral("  ") + ad, kod);
-    }
+    for (int i = 0; p && i < p->fetchedCount(); ++i)
+      model->appendRow({new QStandardItem(db::value::str(p->value(i, p->columnIndex("PLASIYER_KODU")))),
+                        new QStandardItem(db::value::str(p->value(i, p->columnIndex("PLASIYER_ACIKLAMA"))))});
+    auto* liste = new QTableView;
+    liste->verticalHeader()->hide();
+    liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    liste->horizontalHeader()->setStretchLastSection(true);
+    m_cmbPlasiyer->setModel(model);
+    m_cmbPlasiyer->setView(liste);
+    m_cmbPlasiyer->setModelColumn(0);
+    liste->setMinimumWidth(320);
+    m_cmbPlasiyer->setCurrentIndex(0);
     m_lblPlasiyer->setVisible(true);
     m_cmbPlasiyer->setVisible(true);
   }
@@ -418,7 +429,7 @@ QDate TFrmSiparisDetay::belgeTarihi() const { return m_dtTarih->date(); }
 bool TFrmSiparisDetay::basim() const { return m_chkBasim->isChecked(); }
 QString TFrmSiparisDetay::cevap() const { return m_mmCevap->toPlainText(); }
 QString TFrmSiparisDetay::plasiyerKodu() const {
-  return m_cmbPlasiyer->isHidden() ? QString() : m_cmbPlasiyer->currentData().toString();
+  return m_cmbPlasiyer->isHidden() ? QString() : m_cmbPlasiyer->currentText().trimmed();
 }
 QString TFrmSiparisDetay::alanMetni(const QString& baslik) const {
   const QLineEdit* e = m_kutular.value(baslik);

@@ -352,7 +352,8 @@ TEST_F(SiparisDetayTest, ShowStepsFollowTheOptionsOnlyWithLines) {
     if (satirli) {
       EXPECT_GT(f->cmbPlasiyer()->count(), 1);
       f->cmbPlasiyer()->setCurrentIndex(1);
-      EXPECT_EQ(f->plasiyerKodu(), f->cmbPlasiyer()->itemData(1).toString());
+      EXPECT_EQ(f->plasiyerKodu(), f->cmbPlasiyer()->itemText(1));
+      EXPECT_TRUE(f->plasiyerKodu().startsWith("PLS"));
     } else {
       EXPECT_TRUE(f->puan().isEmpty());
       EXPECT_TRUE(f->plasiyerKodu().isEmpty());
@@ -432,6 +433,31 @@ TEST_F(SiparisDetayTest, LineDialogRefusalsAndLockedDiscounts) {
   EXPECT_EQ(f->grdDetay()->rowCount(), 1);
 }
 
+TEST_F(SiparisDetayTest, FailedLineChangeIsRolledBack) {
+  props.SiparisDegisim = true;
+  const int no = siparis();
+  // The server refuses any change of the order's lines.
+  db::Query(conn, {"test.tetik", "CREATE TRIGGER tr_test_red BEFORE UPDATE ON tb_siparisdetay"
+                                 " BEGIN SELECT RAISE(ABORT, 'satir degistirilemez'); END"})
+      .exec();
+  ScriptedPrompter pr;
+  auto f = pencere(no);
+  f->FormShow();
+  f->stokGuncelGosterici = [&](TfrmSepetStokGuncel& d) {
+    d.edtMiktar()->setText("7");
+    d.btnGuncelleClick();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+  };
+  f->grdDetayCellDblClick(0, "miktar");
+  EXPECT_EQ(pr.messages(), QStringList{QString::fromUtf8(kIslemTamamlanamadi)});
+  EXPECT_FALSE(conn.inTransaction());
+  db::Query q(conn, kSatirOku);
+  q.bind("NO", no);
+  q.open();
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.real("MIKTAR"), 2);
+}
+
 TEST_F(SiparisDetayTest, DeleteCancelAndApprovalFromTheWindow) {
   props.MuhasebeOnay = true;
   props.Yaslandirma = true;
@@ -487,7 +513,7 @@ TEST_F(SiparisDetayTest, DeleteCancelAndApprovalFromTheWindow) {
 TEST_F(SiparisDetayTest, OpenedThroughTheQueueHook) {
   const int no = siparis(10, 0, 0);
   islem().toplamlariYaz(islem().baslikOku(no));
-  props.IsPlasiyerChange = true;
+  props.IsPlasiyerChange = props.MuhasebeOnay = true;
   ScriptedPrompter pr;
   int gorulen = 0;
   setSiparisDetayGosterici([&](TFrmSiparisDetay& f) {
