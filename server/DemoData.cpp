@@ -197,7 +197,6 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoMessaging(db);
     createDemoFinance(db, o);
     createDemoPayments(db);
-    createDemoErp(db, o);
     createDemoSiparis(db);
     createDemoErp(db, o);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));

@@ -81,9 +81,6 @@ void createDemoFinance(QSqlDatabase& db, const DemoOptions& options);
 void addDemoMovements(QSqlDatabase& db, const QString& cariKod, int count, quint32 seed);
 // Card payments and the account that pays its orders first (after the accounts).
 void createDemoPayments(QSqlDatabase& db);
-// The ERP's company, user, branch parameters, condition prices and opening stock movements (after
-// the accounts, the catalogue and the settings).
-void createDemoErp(QSqlDatabase& db, const DemoOptions& options);
 // Orders waiting for sales support and the demo customer's transferred order (after the catalogue).
 void createDemoSiparis(QSqlDatabase& db);
 // The ERP's company, user, branch parameters, condition prices and opening stock movements (after

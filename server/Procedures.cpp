@@ -79,7 +79,6 @@ ProcRegistry::ProcRegistry() {
   registerOrderProcs(*this);
   registerSiparisDetayProcs(*this);
   registerSiparisOnayProcs(*this);
-  registerSiparisDetayProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

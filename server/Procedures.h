@@ -103,6 +103,5 @@ void registerAccountProcs(ProcRegistry& r);
 void registerOrderProcs(ProcRegistry& r);
 void registerSiparisDetayProcs(ProcRegistry& r);
 void registerSiparisOnayProcs(ProcRegistry& r);
-void registerSiparisDetayProcs(ProcRegistry& r);
 
 }  // namespace standin
