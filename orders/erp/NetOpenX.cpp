@@ -84,7 +84,11 @@ QString IFatura::sonrakiNumara(const QString& seri) {
     q.bind(QStringLiteral("UZUNLUK"), kBelgeNoUzunlugu);
     q.open();
     qulonglong enBuyuk = 0;
+    bool bulundu = false;
+    // Read to the end: a result left half-read is cancelled on the SQL Server route, and the
+    // document's save follows on the same connection.
     while (q.next()) {
+      if (bulundu) continue;
       const QString no = q.str(QStringLiteral("FATIRS_NO"));
       // Numbers compare without regard to letter case on the server, so "a" and "A" are one series.
       if (!no.startsWith(seri, Qt::CaseInsensitive)) continue;
@@ -93,7 +97,7 @@ QString IFatura::sonrakiNumara(const QString& seri) {
       const qulonglong n = kuyruk.toULongLong(&sayi);
       if (sayi && kuyruk.size() == hane && std::all_of(kuyruk.begin(), kuyruk.end(), [](QChar ch) { return ch.isDigit(); })) {
         enBuyuk = n;
-        break;
+        bulundu = true;
       }
     }
     const QString sonraki = QString::number(enBuyuk + 1);
