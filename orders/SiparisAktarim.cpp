@@ -277,8 +277,8 @@ bool SiparisAktarim::netsiseAktar(AktarimPenceresi& w) {
     MesajGoster(QString::fromUtf8(kKalemYok), mtDikkat);
     return false;
   }
-  const QString typed = w.belgeNo();
-  if (!typed.isEmpty() && typed.size() != erp::kBelgeNoUzunlugu) {
+  const QString yazilan = w.belgeNo();
+  if (!yazilan.isEmpty() && yazilan.size() != erp::kBelgeNoUzunlugu) {
     w.belgeNoOdakla();
     return false;
   }
@@ -290,7 +290,7 @@ bool SiparisAktarim::netsiseAktar(AktarimPenceresi& w) {
 
   w.setSubeKodu(w.subeKodu());
   Girdi g;
-  g.belgeNo = typed;
+  g.belgeNo = yazilan;
   if (m_props.SeriOtomatik) g.seri = w.seri();
   g.tarih = w.tarih();
   g.cevap = w.cevap();
