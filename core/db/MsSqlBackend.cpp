@@ -298,7 +298,8 @@ class Stmt {
 class OdbcRowSet : public RowSet {
  public:
   using Fail = std::function<void(const Diagnostics&)>;  // throws the statement's error
-  OdbcRowSet(SQLHSTMT st, SQLSMALLINT columns, Fail fail) : m_st(st), m_fail(std::move(fail)) {
+  OdbcRowSet(SQLHSTMT st, SQLSMALLINT columns, QString statement, Fail fail)
+      : m_st(st), m_statement(std::move(statement)), m_fail(std::move(fail)) {
     setColumns(describeColumns(st, columns, m_types));
     m_reader = std::thread([this] { read(); });
   }
@@ -308,16 +309,17 @@ class OdbcRowSet : public RowSet {
     if (m_reader.joinable()) m_reader.join();
     m_st.reset();
   }
-  // The connection is closing: reading stops, and a later read fails as a lost link.
-  void abandon(const QString& statement) {
+  // The connection is closing: reading stops, and a later read fails as a lost link that names
+  // the statement whose rows were lost.
+  void abandon() {
     stop();
-    m_abandoned = statement;
+    m_abandoned = true;
   }
 
  protected:
   bool fetchRow(QVariant* row) override {
-    if (!m_abandoned.isNull())
-      throw DbError(m_abandoned, QStringLiteral("The connection was closed before all rows were read"), {}, true);
+    if (m_abandoned)
+      throw DbError(m_statement, QStringLiteral("The connection was closed before all rows were read"), {}, true);
     std::unique_lock<std::mutex> lock(m_mutex);
     m_arrived.wait(lock, [this] { return !m_rows.empty() || m_done; });
     if (!m_rows.empty()) {
@@ -375,9 +377,10 @@ class OdbcRowSet : public RowSet {
   }
 
   Stmt m_st;
+  QString m_statement;
   QVector<SQLSMALLINT> m_types;
   Fail m_fail;
-  QString m_abandoned;
+  bool m_abandoned = false;
   std::thread m_reader;
   std::atomic<bool> m_stop{false};
   std::mutex m_mutex;
@@ -416,7 +419,7 @@ class MsSqlBackend : public Backend {
   }
 
   void close() override {
-    if (auto open = m_open.lock()) open->abandon(QStringLiteral("CLOSE"));
+    if (auto open = m_open.lock()) open->abandon();
     m_open.reset();
     if (m_name.isEmpty()) return;
     {
@@ -454,7 +457,7 @@ class MsSqlBackend : public Backend {
       SQLSMALLINT columns = 0;
       SQLNumResultCols(st.get(), &columns);
       if (columns > 0) {
-        auto rows = std::make_shared<OdbcRowSet>(st.release(), columns,
+        auto rows = std::make_shared<OdbcRowSet>(st.release(), columns, r.statementName,
                                                  [this, r](const Diagnostics& d) { raise(r, d); });
         m_open = rows;
         res.rows = rows;

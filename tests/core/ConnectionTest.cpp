@@ -186,11 +186,20 @@ TEST_F(StandinTest, FailedOrOrphanedFetchIsAnErrorNotTheEnd) {
                             " SELECT i, CASE WHEN i > 45 THEN af_EBelge('X', 'Y') END AS E FROM n"};
   const db::Statement kDrop{"test.drop", "DROP TABLE TB_EBELGE"};
   db::Query(conn, kDrop).exec();
-  db::Query q(conn, kRows);
-  q.open();
-  db::RowSetPtr rows = q.rowSet();
-  EXPECT_EQ(rows->fetchMore(40), 40);
-  EXPECT_THROW(rows->fetchMore(40), db::DbError);
+  // In process the rows before the failure arrive first; over TDS the server reads a block ahead,
+  // so the failure may already come with the opening. Either way it is an error, never an end.
+  int gelen = 0;
+  try {
+    db::Query q(conn, kRows);
+    q.open();
+    db::RowSetPtr rows = q.rowSet();
+    for (int n; (n = rows->fetchMore(40)) > 0;) gelen += n;
+    ADD_FAILURE() << "the failing rows read as an end after " << gelen;
+  } catch (const db::DbError& e) {
+    EXPECT_EQ(e.statement(), "test.rows");
+  }
+  EXPECT_LE(gelen, 45);
+  if (testsupport::route() == testsupport::Route::InProcess) EXPECT_EQ(gelen, 40);
 
   const db::Statement kList{"test.list", "SELECT STOK_KODU FROM TB_STOKSABIT ORDER BY STOK_KODU"};
   db::Query l(conn, kList);

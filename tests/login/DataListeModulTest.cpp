@@ -101,6 +101,7 @@ TEST_F(DataListeModulTest, BaglantiKontrolKopukBaglanti) {
 
   db::DataSource yok = database.source();
   yok.file = ayarlar.filePath(QStringLiteral("yok.sqlite"));
+  yok.port = 1;  // on the SQL Server route: nothing listens there on 127.0.0.1
   data->setBaglantiAcici([&](db::Connection& c, const db::DataSource&) { c.open(yok); });
   ASSERT_EQ(data->KullaniciGirisTest(QStringLiteral("120.01.0001"), QStringLiteral("1234"), 1, false), 1);
   QSignalSpy son(data.get(), &TDataListeModul::programSonlanmali);
