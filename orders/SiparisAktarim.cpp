@@ -168,7 +168,33 @@ AktarimHatasi::AktarimHatasi(const QString& mesaj) : std::runtime_error(mesaj.to
 SiparisAktarim::SiparisAktarim(db::Connection& conn, const TProperties& props, const TProgramUser& user)
     : m_conn(conn), m_props(props), m_user(user) {}
 
+namespace {
+// The number after `no` in its series: the digits that follow the series, one up, same width.
+QString numaradanSonraki(const QString& no, int seriUzunlugu) {
+  const QString rakamlar = no.mid(seriUzunlugu);
+  bool sayi = false;
+  const qulonglong n = rakamlar.toULongLong(&sayi);
+  if (!sayi) return no;
+  return no.left(seriUzunlugu) + QString::number(n + 1).rightJustified(rakamlar.size(), QLatin1Char('0'));
+}
+}  // namespace
+
 Sonuc SiparisAktarim::aktar(int siparisNo, Girdi& g, const std::function<void(const Sonuc&)>& kaydedildi) {
+  constexpr int kNumaraDenemesi = 5;
+  // Only a transfer that owns its transaction can start again: a caller's transaction holds the
+  // failed attempt's claim.
+  const bool seridenNumara = g.belgeNo.isEmpty() && !g.seri.isEmpty() && !m_conn.inTransaction();
+  QString reddedilen;
+  for (int deneme = 1;; ++deneme) {
+    Sonuc s = aktarBirKez(siparisNo, g, reddedilen, kaydedildi);
+    if (!seridenNumara || !s.numaraKullanilmis || deneme == kNumaraDenemesi) return s;
+    reddedilen = g.belgeNo;
+    g.belgeNo.clear();
+  }
+}
+
+Sonuc SiparisAktarim::aktarBirKez(int siparisNo, Girdi& g, const QString& reddedilenNo,
+                                  const std::function<void(const Sonuc&)>& kaydedildi) {
   Sonuc s;
   s.siparisNo = siparisNo;
   auto reddet = [&](Durum d, const QString& mesaj) {
@@ -215,8 +241,13 @@ Sonuc SiparisAktarim::aktar(int siparisNo, Girdi& g, const std::function<void(co
       }
     }
     if (s.durum != Durum::KayitliBulundu) {
-      if (g.belgeNo.isEmpty() && !g.seri.isEmpty())
+      if (g.belgeNo.isEmpty() && !g.seri.isEmpty()) {
         g.belgeNo = oturum->sonrakiNumara(erp::BelgeTipi::MusteriSiparisi, g.seri);
+        // The series may not show yet the number another session just saved: never the refused
+        // one again.
+        if (!reddedilenNo.isEmpty() && g.belgeNo.size() == reddedilenNo.size() && g.belgeNo <= reddedilenNo)
+          g.belgeNo = numaradanSonraki(reddedilenNo, int(g.seri.size()));
+      }
       const bool kosullu = oturum->subeKosulluMu(b->subeKodu) && b->kosul;
       auto belge = oturum->yeniBelge(erp::BelgeTipi::MusteriSiparisi);
       belgeyiDoldur(*belge, *b, kalemler, g, kosullu, siparisNo, m_props);
@@ -250,6 +281,7 @@ Sonuc SiparisAktarim::aktar(int siparisNo, Girdi& g, const std::function<void(co
   } catch (const std::exception& e) {
     s.belgeNo.clear();
     s.cariKod.clear();
+    s.numaraKullanilmis = dynamic_cast<const erp::BelgeNoKullanilmis*>(&e) != nullptr;
     return reddet(Durum::Hata, hataMetni(e));
   }
   g.belgeNo = s.belgeNo;

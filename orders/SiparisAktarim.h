@@ -87,6 +87,7 @@ struct Sonuc {
   QString mesaj;     // why it was not transferred (the text shown to the user), or the error
   bool basildi = false;
   QString basimDosyasi;  // the PDF of the print
+  bool numaraKullanilmis = false;  // the save failed because its number was taken
   bool basarili() const { return durum == Durum::Aktarildi || durum == Durum::KayitliBulundu; }
 };
 
@@ -149,7 +150,8 @@ class SiparisAktarim {
 
   // One order, in one transaction, without questions or messages of its own (the ERP session
   // still tells the user when the kernel, the company or a print fails). `kaydedildi` runs after
-  // the commit and before printing.
+  // the commit and before printing. A number taken from the series that another session saved
+  // first is replaced by the next free one (a few times); a typed number is refused as it is.
   Sonuc aktar(int siparisNo, Girdi& girdi, const std::function<void(const Sonuc&)>& kaydedildi = {});
 
   // "Netsis'e Aktar" of the detail window. Returns whether the window closes; an ERP failure
@@ -170,6 +172,9 @@ class SiparisAktarim {
   void netsiseAktarVeYazdir(const QVector<SeciliSatir>& satirlar, const ListeKancalari& kancalar);
 
  private:
+  Sonuc aktarBirKez(int siparisNo, Girdi& girdi, const QString& reddedilenNo,
+                    const std::function<void(const Sonuc&)>& kaydedildi);
+
   db::Connection& m_conn;
   const TProperties& m_props;
   const TProgramUser& m_user;

@@ -19,11 +19,11 @@ inline constexpr db::Statement SubeParametre{
 // whose tail is not all digits) ----
 inline constexpr db::Statement SiparisNumaralari{
     "erp.SiparisNumaralari",
-    "SELECT FATIRS_NO FROM TBLSIPAMAS WHERE FTIRSIP='6' AND FATIRS_NO>=:ALT AND FATIRS_NO<=:UST"
+    "SELECT TOP 50 FATIRS_NO FROM TBLSIPAMAS WHERE FTIRSIP='6' AND FATIRS_NO>=:ALT AND FATIRS_NO<=:UST"
     " AND LEN(FATIRS_NO)=:UZUNLUK ORDER BY FATIRS_NO DESC"};
 inline constexpr db::Statement IrsaliyeNumaralari{
     "erp.IrsaliyeNumaralari",
-    "SELECT FATIRS_NO FROM TBLFATUIRS WHERE FTIRSIP='3' AND FATIRS_NO>=:ALT AND FATIRS_NO<=:UST"
+    "SELECT TOP 50 FATIRS_NO FROM TBLFATUIRS WHERE FTIRSIP='3' AND FATIRS_NO>=:ALT AND FATIRS_NO<=:UST"
     " AND LEN(FATIRS_NO)=:UZUNLUK ORDER BY FATIRS_NO DESC"};
 
 // ---- a new line and condition prices ----

@@ -31,6 +31,15 @@ QString ozet(const QString& tuz, const QString& sifre) {
 QVariant tarihDegeri(const QDateTime& t) { return t.isValid() ? QVariant(t) : QVariant(QMetaType(QMetaType::QDateTime)); }
 QVariant metin(const QString& s) { return s.isNull() ? QVariant(QString()) : QVariant(s); }
 
+// A unique key refused the row: SQL Server's "Violation of PRIMARY KEY/UNIQUE KEY constraint"
+// and "Cannot insert duplicate key", the stand-in's "UNIQUE constraint failed".
+bool anahtarIhlali(const db::DbError& e) {
+  const QString t = e.message();
+  return t.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) ||
+         t.contains(QLatin1String("duplicate key"), Qt::CaseInsensitive) ||
+         t.contains(QLatin1String("PRIMARY KEY constraint"), Qt::CaseInsensitive);
+}
+
 const char* kindKodu(BelgeTipi tip) { return tip == BelgeTipi::MusteriSiparisi ? "6" : "3"; }
 
 }  // namespace
@@ -231,7 +240,7 @@ void IFatura::kaydet() {
     var.bind(QStringLiteral("FATIRS_NO"), no);
     var.open();
     if (var.next() && var.integer(QStringLiteral("ADET")) > 0)
-      throw NetOpenXHatasi(QStringLiteral("%1 numaralı belge daha önce kaydedilmiş").arg(no));
+      throw BelgeNoKullanilmis(QStringLiteral("%1 numaralı belge daha önce kaydedilmiş").arg(no));
     m_ust.belgeNo = no;
     try {
       if (m_tip == BelgeTipi::MusteriSiparisi)
@@ -239,6 +248,12 @@ void IFatura::kaydet() {
       else
         kaydetIrsaliye(c);
       kaydetEkAciklama(c);
+    } catch (const db::DbError& e) {
+      m_ust.belgeNo = girilen;
+      // Two sessions that both passed the check above: the ERP's key refuses the second header.
+      if (anahtarIhlali(e))
+        throw BelgeNoKullanilmis(QStringLiteral("%1 numaralı belge daha önce kaydedilmiş").arg(no));
+      throw;
     } catch (...) {
       m_ust.belgeNo = girilen;
       throw;

@@ -41,6 +41,14 @@ class NetOpenXHatasi : public std::runtime_error {
   QString m_mesaj;
 };
 
+// The document number is taken already: refused by the save's check, or by the ERP's key when
+// another session saved the same number in the meantime. A caller that took the number from a
+// series may take the next one and try again.
+class BelgeNoKullanilmis : public NetOpenXHatasi {
+ public:
+  using NetOpenXHatasi::NetOpenXHatasi;
+};
+
 // Document kinds of the ERP (the numbers the print job and the next number are asked with).
 enum class BelgeTipi { Irsaliye = 2, MusteriSiparisi = 7 };
 

@@ -491,6 +491,46 @@ TEST_F(SiparisAktarimTest, BrokenTransferIsHealedByTheNextTry) {
   EXPECT_EQ(deger("select entegre_no from tb_siparis where siparis_no=:no", {{"no", nolar[1]}}, "entegre_no").toString(), eski);
 }
 
+// Two sessions that read the same next number of the series: the one that saves second is
+// refused by the ERP's key. Its order then goes with the next free number; a typed number does
+// not change behind the user's back.
+TEST_F(SiparisAktarimTest, SeriesNumberSavedMeanwhileGivesWayToTheNextOne) {
+  const QVector<int> nolar = bekleyenSiparisler(database, {2, 2, true});
+  QString okunan;
+  {
+    erp::ErpOturumu oturum(conn, erp::ErpGiris::kullanicidan(props, user, 0));
+    okunan = oturum.sonrakiNumara(erp::BelgeTipi::MusteriSiparisi, props.SeriNo);
+  }
+  // The other session's header, as the key sees it when this one saves.
+  calistir("create table test_yaris (NO varchar(15))", {});
+  calistir("insert into test_yaris (NO) values (:no)", {{"no", okunan}});
+  calistir("create trigger test_yaris_anahtar before insert on TBLSIPAMAS"
+           " when NEW.FATIRS_NO = (select NO from test_yaris)"
+           " begin select raise(abort, 'UNIQUE constraint failed: TBLSIPAMAS.FATIRS_NO'); end",
+           {});
+
+  aktarim::Girdi g;
+  g.seri = props.SeriNo;
+  g.tarih = QDate::currentDate();
+  const aktarim::Sonuc s = aktarim->aktar(nolar[0], g);
+  ASSERT_EQ(s.durum, aktarim::Durum::Aktarildi) << s.mesaj.toStdString();
+  const int seri = int(props.SeriNo.size());
+  EXPECT_EQ(s.belgeNo, okunan.left(seri) + QString::number(okunan.mid(seri).toULongLong() + 1)
+                                               .rightJustified(okunan.size() - seri, QLatin1Char('0')));
+  EXPECT_EQ(erpSiparisSayisi(nolar[0]), 1);
+  EXPECT_EQ(durum(nolar[0]), "E");
+
+  aktarim::Girdi yazilan;
+  yazilan.belgeNo = okunan;
+  yazilan.tarih = QDate::currentDate();
+  const aktarim::Sonuc r = aktarim->aktar(nolar[1], yazilan);
+  EXPECT_EQ(r.durum, aktarim::Durum::Hata);
+  EXPECT_TRUE(r.numaraKullanilmis);
+  EXPECT_EQ(yazilan.belgeNo, okunan);
+  EXPECT_EQ(durum(nolar[1]), "H");
+  EXPECT_EQ(erpSiparisSayisi(nolar[1]), 0);
+}
+
 // ------------------------------------------------------------------ the list transfer
 
 TEST_F(SiparisAktarimTest, ListTransferSkipsWhatItMustAndPrintsEveryDocument) {
