@@ -3,14 +3,13 @@
 // against the stand-in served over TDS, round trips counted by the server) with no delay and with
 // a delay on every reply, and over the in-process stand-in for comparison.
 //   bench_aktarim [orders] [latency-ms] [tds|standin]     (defaults: 200 orders, 50 ms, both routes)
-#include "core/CoreSql.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/Utilities.h"
 #include "core/db/Query.h"
-#include "core/text/Cp1254.h"
 #include "orders/SiparisAktarim.h"
 #include "server/DemoData.h"
+#include "server/DemoGiris.h"
 #include "server/DemoAktarim.h"
 #include "server/StandinBackend.h"
 #include "server/StandinDb.h"
@@ -27,28 +26,6 @@
 #include <functional>
 
 namespace {
-
-// The sales-support login as the login window makes it, on the connection the transfer uses.
-void personelGirisi(db::Connection& conn, TProgramUser& user) {
-  db::Query q(conn, sql::core::LoginKontrol);
-  q.bind("GIRISKODU", QString::fromLatin1(standin::demo::kSupport))
-      .bind("PASS", text::md5Cp1254(QString::fromLatin1(standin::demo::kPassword)))
-      .bind("TERMINALNO", 1)
-      .bind("ISPLASIYER", true)
-      .bind("ISKONTROL", false)
-      .bind("HDDID", QString())
-      .bind("CPUID", QString())
-      .bind("PRODUCTID", QString())
-      .bind("WANIP", QString())
-      .bind("LANIP", QString());
-  q.open();
-  if (!q.next() || q.integer("SONUC") != 0) throw std::runtime_error("login refused");
-  user.KullaniciTipi = q.integer("KULLANICITIPI");
-  user.KullaniciKodu = user.GirisKodu = user.PlasiyerKodu = QString::fromLatin1(standin::demo::kSupport);
-  user.Plasiyermi = QStringLiteral("E");
-  user.TicarisetUser = q.str("NETSISADI");
-  user.TicarisetPassword = MetinCoz(q.str("NETSISFIFRE"));
-}
 
 QVector<int> siparisler(const QString& file, int adet, quint32 seed) {
   QSqlDatabase db = standin::openDatabase(file, false);
@@ -138,7 +115,7 @@ int main(int argc, char** argv) {
       db::Connection conn;
       conn.open(r.kaynak());
       TProgramUser user;
-      personelGirisi(conn, user);
+      standin::demo::personelGirisi(conn, user);
       TProperties props;
       props.AyarYukle(conn);
       QTemporaryDir basim;

@@ -7,7 +7,6 @@
 //     reading: every column of the orders and their customers through QSqlQueryModel into a
 //     table view; time and resident memory of each;
 // (b) the minute tick when nothing changed (the signature only) beside reading the queue again.
-#include "core/CoreSql.h"
 #include "core/ProgramUser.h"
 #include "core/Utilities.h"
 #include "core/db/Connection.h"
@@ -15,6 +14,7 @@
 #include "orders/SiparisKuyrugu.h"
 #include "orders/SiparisOnaySayfasi.h"
 #include "server/DemoData.h"
+#include "server/DemoGiris.h"
 #include "server/StandinBackend.h"
 #include "server/StandinDb.h"
 #include "server/Stats.h"
@@ -125,16 +125,7 @@ int main(int argc, char** argv) {
   src.file = file;
   db::Connection conn;
   conn.open(src);
-  {
-    db::Query q(conn, sql::core::LoginKontrol);
-    q.bind("GIRISKODU", QString::fromLatin1(standin::demo::kSupport))
-        .bind("PASS", SifreOzeti(QString::fromLatin1(standin::demo::kPassword)))
-        .bind("TERMINALNO", 1).bind("ISPLASIYER", true).bind("ISKONTROL", false)
-        .bind("HDDID", "").bind("CPUID", "").bind("PRODUCTID", "").bind("WANIP", "").bind("LANIP", "");
-    q.open();
-    while (q.next()) {
-    }
-  }
+  standin::demo::girisYap(conn, QString::fromLatin1(standin::demo::kSupport), true);
   standin::stats::setLatencyMicros(gecikme);
 
   // ---- (a) forced refresh: the page against the naive reading ----

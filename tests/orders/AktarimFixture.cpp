@@ -1,9 +1,7 @@
 #include "tests/orders/AktarimFixture.h"
 
-#include "core/CoreSql.h"
 #include "core/IstasyonProfili.h"
 #include "core/Utilities.h"
-#include "core/text/Cp1254.h"
 #include "core/db/Query.h"
 #include "server/DemoData.h"
 #include "server/StandinDb.h"
@@ -11,28 +9,6 @@
 #include <QSqlDatabase>
 
 namespace testsupport {
-
-void personelGirisi(db::Connection& conn, TProgramUser& user) {
-  db::Query q(conn, sql::core::LoginKontrol);
-  q.bind("GIRISKODU", QString::fromLatin1(standin::demo::kSupport))
-      .bind("PASS", text::md5Cp1254(QString::fromLatin1(standin::demo::kPassword)))
-      .bind("TERMINALNO", 1)
-      .bind("ISPLASIYER", true)
-      .bind("ISKONTROL", false)
-      .bind("HDDID", QString())
-      .bind("CPUID", QString())
-      .bind("PRODUCTID", QString())
-      .bind("WANIP", QString())
-      .bind("LANIP", QString());
-  q.open();
-  ASSERT_TRUE(q.next());
-  ASSERT_EQ(q.integer("SONUC"), 0);
-  user.KullaniciTipi = q.integer("KULLANICITIPI");
-  user.KullaniciKodu = user.GirisKodu = user.PlasiyerKodu = QString::fromLatin1(standin::demo::kSupport);
-  user.Plasiyermi = QStringLiteral("E");
-  user.TicarisetUser = q.str("NETSISADI");
-  user.TicarisetPassword = MetinCoz(q.str("NETSISFIFRE"));
-}
 
 QVector<int> bekleyenSiparisler(const StandinDatabase& database, const standin::BekleyenSiparisSecenekleri& o) {
   QSqlDatabase db = standin::openDatabase(database.file(), false);

@@ -6,6 +6,7 @@
 #include "core/Properties.h"
 #include "orders/SiparisAktarim.h"
 #include "server/DemoAktarim.h"
+#include "server/DemoGiris.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
 
@@ -17,7 +18,7 @@ namespace testsupport {
 
 // Logs `user` in as the demo's sales-support user on `conn` (the server then knows the session
 // as staff) and fills what the transfer reads: user code and ERP login.
-void personelGirisi(db::Connection& conn, TProgramUser& user);
+using standin::demo::personelGirisi;
 
 // Writes waiting orders into the database file (seen by every route) and returns their numbers.
 QVector<int> bekleyenSiparisler(const StandinDatabase& database, const standin::BekleyenSiparisSecenekleri& o);

@@ -4,10 +4,10 @@
 #include "core/Properties.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
-#include "core/text/Cp1254.h"
 #include "orders/SepetStokGuncel.h"
 #include "orders/SiparisDetay.h"
 #include "orders/SiparisDetayIslem.h"
+#include "server/DemoGiris.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
@@ -100,9 +100,6 @@ TEST(SiparisDetayKurallari, LineDialogInput) {
 
 // ---------------------------------------------------------------- on the database
 
-const db::Statement kGiris{"test.giris",
-                           "EXEC ap_LoginKontrolNew :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL,:HDDID,:CPUID,"
-                           ":PRODUCTID,:WANIP,:LANIP"};
 const db::Statement kUrunler{"test.urunler",
                              "SELECT TOP 2 STOK_KODU FROM TB_STOKSABIT WHERE ALIS_FIAT1 > 0 ORDER BY STOK_KODU"};
 const db::Statement kAlisFiyati{"test.alis", "UPDATE TB_STOKSABIT SET ALIS_FIAT1 = :F WHERE STOK_KODU = :K"};
@@ -138,13 +135,7 @@ class SiparisDetayTest : public testsupport::StandinTest {
  protected:
   void SetUp() override {
     StandinTest::SetUp();
-    db::Query g(conn, kGiris);
-    g.bind("GIRISKODU", standin::demo::kSupport).bind("PASS", text::md5Cp1254(standin::demo::kPassword));
-    g.bind("TERMINALNO", 1).bind("ISPLASIYER", true).bind("ISKONTROL", false);
-    for (const char* p : {"HDDID", "CPUID", "PRODUCTID", "WANIP", "LANIP"}) g.bind(p, QString());
-    g.open();
-    user.KullaniciKodu = standin::demo::kSupport;
-    user.KullaniciTipi = 2;
+    standin::demo::personelGirisi(conn, user);
     db::Query u(conn, kUrunler);
     u.open();
     while (u.next()) urunler << u.str("STOK_KODU");

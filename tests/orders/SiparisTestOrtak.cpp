@@ -1,31 +1,16 @@
 #include "tests/orders/SiparisTestOrtak.h"
 
-#include "core/CoreSql.h"
 #include "core/Utilities.h"
 #include "core/db/Query.h"
 #include "server/DemoData.h"
+#include "server/DemoGiris.h"
 
 #include <gtest/gtest.h>
 
 namespace siparistest {
 
 void oturumAc(db::Connection& conn, Kim kim, const QString& kod) {
-  db::Query q(conn, sql::core::LoginKontrol);
-  q.bind("GIRISKODU", kod)
-      .bind("PASS", SifreOzeti(QString::fromLatin1(standin::demo::kPassword)))
-      .bind("TERMINALNO", 1)
-      .bind("ISPLASIYER", kim != Kim::Musteri)
-      .bind("ISKONTROL", false)
-      .bind("HDDID", "hdd")
-      .bind("CPUID", "cpu")
-      .bind("PRODUCTID", "test")
-      .bind("WANIP", "")
-      .bind("LANIP", "127.0.0.1");
-  q.open();
-  ASSERT_TRUE(q.next());
-  ASSERT_EQ(q.integer("SONUC"), 0) << qPrintable(kod);
-  while (q.next()) {
-  }
+  ASSERT_EQ(standin::demo::girisYap(conn, kod, kim != Kim::Musteri).sonuc, 0) << qPrintable(kod);
 }
 
 void destekOturumu(db::Connection& conn) { oturumAc(conn, Kim::Destek, QString::fromLatin1(standin::demo::kSupport)); }
