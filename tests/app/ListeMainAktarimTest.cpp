@@ -9,6 +9,7 @@
 #include "orders/SiparisDetay.h"
 #include "orders/SiparisOnaySayfasi.h"
 #include "tests/orders/AktarimFixture.h"
+#include "tests/support/AnaPencere.h"
 #include "ui/common/grid/Grid.h"
 
 #include <QAction>
@@ -32,9 +33,7 @@ class ListeMainAktarimTest : public testsupport::StandinTest {
       qputenv("TMPDIR", m_tmp);
   }
   void girisYap(TfrmListeMain& frm, TDataListeModul& data) {
-    data.setDisIpServisi(QString(""));
-    data.setBaglantiAcici([this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
-    frm.setYardimcilar(&data, nullptr, nullptr);
+    testsupport::anaPencereyiBagla(frm, data, database);
     App().user->TerninalNo = 1;
     App().user->KullaniciKodu = QString::fromLatin1(standin::demo::kSupport);
     ASSERT_EQ(data.KullaniciGirisTest(App().user->KullaniciKodu, QString::fromLatin1(standin::demo::kPassword), 0, false), 0);

@@ -8,6 +8,7 @@
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
+#include "tests/support/AnaPencere.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
@@ -23,9 +24,7 @@ TEST_F(ListeMainFinansTest, DemoCustomerWarningsAndStatement) {
   QTemporaryDir klasor;
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
-  data.setDisIpServisi(QString(""));
-  data.setBaglantiAcici([this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
-  frm.setYardimcilar(&data, nullptr, nullptr);
+  testsupport::anaPencereyiBagla(frm, data, database);
   const QString kod = QString::fromLatin1(standin::demo::kCustomer);
   App().user->TerninalNo = 1;
   ASSERT_EQ(data.KullaniciGirisTest(kod, QString::fromLatin1(standin::demo::kPassword), 1, false), 0);

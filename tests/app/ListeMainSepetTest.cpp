@@ -8,6 +8,7 @@
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
 #include "core/db/Query.h"
+#include "tests/support/AnaPencere.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/CariPaneli.h"
 #include "ui/common/Rehber.h"
@@ -24,9 +25,7 @@ TEST_F(ListeMainSepetTest, BasketPageAndThePickOfTheSearch) {
   QTemporaryDir klasor;
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
-  data.setDisIpServisi(QString(""));
-  data.setBaglantiAcici([this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
-  frm.setYardimcilar(&data, nullptr, nullptr);
+  testsupport::anaPencereyiBagla(frm, data, database);
   ASSERT_NE(frm.sepetSayfasi(), nullptr);
   QWidget* tabSepet = frm.findChild<QWidget*>(QStringLiteral("tabSepet"));
   EXPECT_EQ(frm.sepetSayfasi()->parentWidget(), tabSepet);

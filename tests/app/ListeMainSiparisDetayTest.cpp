@@ -6,6 +6,7 @@
 #include "core/ProgramUser.h"
 #include "orders/SiparisDetay.h"
 #include "orders/SiparisOnaySayfasi.h"
+#include "tests/support/AnaPencere.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
@@ -20,9 +21,7 @@ TEST_F(ListeMainSiparisDetayTest, QueueOpensTheDetailWindow) {
   QTemporaryDir klasor;
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
-  data.setDisIpServisi(QString(""));
-  data.setBaglantiAcici([this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
-  frm.setYardimcilar(&data, nullptr, nullptr);
+  testsupport::anaPencereyiBagla(frm, data, database);
   App().user->TerninalNo = 1;
   App().user->KullaniciKodu = QString::fromLatin1(standin::demo::kSupport);
   ASSERT_EQ(data.KullaniciGirisTest(App().user->KullaniciKodu, QString::fromLatin1(standin::demo::kPassword), 0, false), 0);

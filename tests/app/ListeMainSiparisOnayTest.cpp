@@ -10,6 +10,7 @@
 #include "core/Properties.h"
 #include "orders/MusteriSiparisleri.h"
 #include "orders/SiparisOnaySayfasi.h"
+#include "tests/support/AnaPencere.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
@@ -23,9 +24,7 @@ namespace {
 class ListeMainSiparisOnayTest : public testsupport::StandinTest {
  protected:
   void girisYap(TfrmListeMain& frm, TDataListeModul& data, const QString& kod, int tip) {
-    data.setDisIpServisi(QString(""));
-    data.setBaglantiAcici([this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
-    frm.setYardimcilar(&data, nullptr, nullptr);
+    testsupport::anaPencereyiBagla(frm, data, database);
     App().user->TerninalNo = 1;
     App().user->KullaniciKodu = kod;
     ASSERT_EQ(data.KullaniciGirisTest(kod, QString::fromLatin1(standin::demo::kPassword), tip, false), 0);

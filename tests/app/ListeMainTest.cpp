@@ -10,6 +10,7 @@
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/db/Query.h"
+#include "tests/support/AnaPencere.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
 
@@ -73,9 +74,7 @@ TEST_F(ListeMainTest, CloseQuestionsAndLogout) {
     QTemporaryDir klasor;
     TfrmListeMain frm(nullptr, klasor.path());
     TDataListeModul data;
-    data.setDisIpServisi(QString(""));
-    data.setBaglantiAcici([this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
-    frm.setYardimcilar(&data, nullptr, nullptr);
+    testsupport::anaPencereyiBagla(frm, data, database);
     ASSERT_NE(frm.cariPaneli(), nullptr);
     App().props->IsSepetSorgu = true;
     App().GirisBasarili = false;

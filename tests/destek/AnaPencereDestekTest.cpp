@@ -11,6 +11,7 @@
 #include "core/Utilities.h"
 #include "support/GuncellemeSihirbazi.h"
 #include "support/Tedarikci.h"
+#include "tests/support/AnaPencere.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
 
@@ -29,9 +30,7 @@ class AnaPencereDestekTest : public testsupport::StandinTest {
   void SetUp() override {
     StandinTest::SetUp();
     frm = std::make_unique<TfrmListeMain>(nullptr, klasor.path());
-    data.setDisIpServisi(QString(""));
-    data.setBaglantiAcici([this](db::Connection& c, const db::DataSource& s) { c.open(database.source(s.applicationName)); });
-    frm->setYardimcilar(&data, nullptr, nullptr);
+    testsupport::anaPencereyiBagla(*frm, data, database);
   }
   void TearDown() override {
     App().GirisBasarili = false;
