@@ -4,6 +4,7 @@
 #include "core/db/Query.h"
 #include "orders/KuyrukSql.h"
 #include "orders/SiparisDurumu.h"
+#include "orders/SiparisKosulu.h"
 #include "orders/SiparisSql.h"
 
 namespace siparis {
@@ -36,9 +37,8 @@ AcmaEngeli acmaEngeli(db::Connection& conn, int siparisNo, const QString& kullan
   q.bind(QStringLiteral("siparis_no"), siparisNo);
   q.open();
   if (!q.next()) return {};
-  if (!kilitli(q.str(QStringLiteral("kilitli")))) return {};
   const QString kilitleyen = q.str(QStringLiteral("kilit_kullanici")).trimmed();
-  if (!kilitleyen.isEmpty() && kilitleyen.compare(kullanici.trimmed(), Qt::CaseInsensitive) == 0) return {};
+  if (!baskasininKilidi(q.str(QStringLiteral("kilitli")), kilitleyen, kullanici)) return {};
   return {true, kilitleyen};
 }
 

@@ -6,6 +6,12 @@
 
 namespace siparis {
 
+bool baskasininKilidi(const QString& kilitDegeri, const QString& kilitleyen, const QString& kullanici) {
+  if (!kilitli(kilitDegeri)) return false;
+  const QString tutan = kilitleyen.trimmed();
+  return tutan.isEmpty() || tutan.compare(kullanici.trimmed(), Qt::CaseInsensitive) != 0;
+}
+
 YazmaDurumu yazmaEngeli(db::Connection& conn, int siparisNo, const QString& kullanici) {
   db::Query q(conn, sql::orders::SiparisYazmaDurumu);
   q.bind("siparis_no", siparisNo);
@@ -16,8 +22,7 @@ YazmaDurumu yazmaEngeli(db::Connection& conn, int siparisNo, const QString& kull
   if (durum == QLatin1String("S")) return {Engel::Silinmis, {}};
   if (durum == QLatin1String("X")) return {Engel::Aktarilamadi, {}};
   const QString kilitleyen = q.str("kilit_kullanici").trimmed();
-  if (kilitli(q.str("kilitli")) && kilitleyen.compare(kullanici.trimmed(), Qt::CaseInsensitive) != 0)
-    return {Engel::Kilitli, kilitleyen};
+  if (baskasininKilidi(q.str("kilitli"), kilitleyen, kullanici)) return {Engel::Kilitli, kilitleyen};
   return {};
 }
 

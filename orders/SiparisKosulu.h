@@ -23,6 +23,10 @@ struct YazmaDurumu {
   QString kilitleyen;  // who holds the lock, for Engel::Kilitli
 };
 
+// Whether the order's lock (value `kilitDegeri`, held by `kilitleyen`) keeps `kullanici` out:
+// any lock but his own, and a lock whose holder is unknown.
+bool baskasininKilidi(const QString& kilitDegeri, const QString& kilitleyen, const QString& kullanici);
+
 // Reads the order again and says what keeps `kullanici` from writing it now.
 YazmaDurumu yazmaEngeli(db::Connection& conn, int siparisNo, const QString& kullanici);
 

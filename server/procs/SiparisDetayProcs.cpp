@@ -20,16 +20,15 @@ db::RowSetPtr apSiparisDetayKalem(ProcContext& c) {
           " d.ISK1 AS isk1, d.ISK2 AS isk2, d.ISK3 AS isk3, d.ISK4 AS isk4, d.ISK5 AS isk5, d.ISK6 AS isk6,"
           " d.NETFIYAT AS netfiyat, d.NETFIYAT * d.MIKTAR AS nettoplam, IFNULL(b.STOK_BAKIYE, 0) AS stok_bakiye,"
           " IFNULL(s.BR1_PAYDA, 1) AS br1_payda, d.KDV_ORANI AS KDV_ORANI, h.DEPO_KODU AS DEPO_KODU,"
-          " d.BRUTFIYAT * d.MIKTAR AS tutar, x.NET AS iskonto_yapilmis_tutar, x.NET * d.KDV_ORANI / 100.0 AS kdv_tutar"
-          " FROM tb_siparisdetay d"
-          " JOIN tb_siparis h ON h.SIPARIS_NO = d.SIPARIS_NO"
-          " JOIN (SELECT INCKEYNO, MIKTAR * BRUTFIYAT * (1 - GENEL_ISK1 / 100.0) * (1 - GENEL_ISK2 / 100.0)"
+          " d.BRUTFIYAT * d.MIKTAR AS tutar, d.NET AS iskonto_yapilmis_tutar, d.NET * d.KDV_ORANI / 100.0 AS kdv_tutar"
+          " FROM (SELECT *, MIKTAR * BRUTFIYAT * (1 - GENEL_ISK1 / 100.0) * (1 - GENEL_ISK2 / 100.0)"
           "        * (1 - GENEL_ISK3 / 100.0) * (1 - ISK1 / 100.0) * (1 - ISK2 / 100.0) * (1 - ISK3 / 100.0)"
           "        * (1 - ISK4 / 100.0) * (1 - ISK5 / 100.0) * (1 - ISK6 / 100.0) AS NET"
-          "       FROM tb_siparisdetay WHERE SIPARIS_NO = :NO) x ON x.INCKEYNO = d.INCKEYNO"
+          "       FROM tb_siparisdetay WHERE SIPARIS_NO = :NO) d"
+          " JOIN tb_siparis h ON h.SIPARIS_NO = d.SIPARIS_NO"
           " LEFT JOIN TB_STOKSABIT s ON s.STOK_KODU = d.STOK_KODU"
           " LEFT JOIN TB_STOKBAKIYE b ON b.STOK_KODU = d.STOK_KODU"
-          " WHERE d.SIPARIS_NO = :NO ORDER BY d.INCKEYNO"),
+          " ORDER BY d.INCKEYNO"),
       {{"NO", c.integer("siparis_no")}});
 }
 
