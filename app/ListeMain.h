@@ -207,16 +207,13 @@ class TfrmListeMain : public QMainWindow {
   siparis::TSiparisOnaySayfasi* siparisOnaySayfasi() const { return m_siparisOnay; }
   siparis::TMusteriSiparisSayfasi* onaylanmamisSiparisler() const { return m_onaylanmamis; }
   siparis::TMusteriSiparisSayfasi* onaylanmisSiparisler() const { return m_onaylanmis; }
-  // Hooks for the features that meet the queue here. SiparisDetayAcici opens the order detail
-  // window modally for an order number (the queue re-reads the order's lock first and reads the
-  // queue again afterwards; by default TFrmSiparisDetay); SiparisListeAktarici runs "Netsis'e Aktar ve Yazdır" on the queue's
-  // selected rows (siparisOnaySayfasi()->seciliSatirlar()). Empty: the menu item does nothing.
+  // Opens the order detail window modally for an order number (the queue re-reads the order's
+  // lock first and reads the queue again afterwards); TFrmSiparisDetay unless a test sets it.
   std::function<void(int siparisNo)> SiparisDetayAcici;
-  std::function<void()> SiparisListeAktarici;
   // "Netsis'e Aktar" of the order detail window that SiparisDetayAcici opens (empty: the button
   // does nothing).
   std::function<void(siparis::TFrmSiparisDetay&)> SiparisNetsiseAktarici;
-  // "Netsis'e Aktar ve Yazdır" on the queue's selected rows (the list transfer's default hook).
+  // "Netsis'e Aktar ve Yazdır" on the queue's selected rows.
   void SiparisListeAktar();
   // The sales-support page shows its "Sipariş Onay" tab.
   bool siparisOnayGorunur() const;

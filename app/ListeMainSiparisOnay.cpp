@@ -54,9 +54,7 @@ void TfrmListeMain::SiparisOnaySayfalariniKur() {
     } geriKoy{this};
     SiparisDetayAcici(siparisNo);
   };
-  m_siparisOnay->listeAktar = [this] {
-    if (SiparisListeAktarici) SiparisListeAktarici();
-  };
+  m_siparisOnay->listeAktar = [this] { SiparisListeAktar(); };
   // The detail window's "Netsis'e Aktar" and the queue's "Netsis'e Aktar ve Yazdır": both transfer
   // through the ERP layer on the company connection.
   if (!SiparisNetsiseAktarici)
@@ -64,7 +62,6 @@ void TfrmListeMain::SiparisOnaySayfalariniKur() {
       aktarim::SiparisAktarim a(m_data->dbSirket, *m_props, *m_user);
       aktarim::detayPenceresindenAktar(w, a);
     };
-  if (!SiparisListeAktarici) SiparisListeAktarici = [this] { SiparisListeAktar(); };
 
   m_onaylanmamis = new siparis::TMusteriSiparisSayfasi(false);
   sekmeyeKoy(ui->tabOnaylanmamis, m_onaylanmamis);
