@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "server/Procedures.h"
+#include "server/ResultTypes.h"
 
 #include <QSqlDriver>
 #include <sqlite3.h>
@@ -61,9 +62,19 @@ class SqliteRowSet : public db::RowSet {
       m_declared << (decl ? QString::fromUtf8(decl).toUpper() : QString());
     }
     setColumns(names);
+    // A computed column's type is worked out from the text when a reader asks (the TDS server,
+    // which must describe the columns before their rows); the statement may be gone by then.
+    if (m_declared.contains(QString())) m_sql = QString::fromUtf8(sqlite3_sql(s));
   }
 
-  QString declaredType(int column) const override { return m_declared.value(column); }
+  QString declaredType(int column) const override {
+    if (!m_sql.isEmpty()) {
+      if (auto session = m_session.lock(); session && session->isOpen())
+        m_declared = resultTypes(session->handle(), m_sql, m_declared);
+      m_sql.clear();
+    }
+    return m_declared.value(column);
+  }
 
   // Steps to the first row; false when there is none.
   bool start() {
@@ -105,7 +116,8 @@ class SqliteRowSet : public db::RowSet {
   std::weak_ptr<SqliteSession> m_session;
   QString m_statement;
   bool m_pending = false;  // the row under the cursor has not been handed out yet
-  QStringList m_declared;
+  mutable QStringList m_declared;
+  mutable QString m_sql;  // the statement's text while its computed columns are untyped
 };
 
 void bind(sqlite3_stmt* st, int index, const QVariant& raw) {
