@@ -67,7 +67,8 @@ QVector<Tok> tokenize(const QString& s) {
         i += 2;
         while (i < n && s[i].isLetterOrNumber()) ++i;
       } else {
-        while (i < n && (s[i].isDigit() || s[i] == '.' || s[i] == '_')) real = real || s[i++] == '.';
+        for (; i < n && (s[i].isDigit() || s[i] == '.' || s[i] == '_'); ++i)
+          if (s[i] == '.') real = true;
         if (i < n && (s[i] == 'e' || s[i] == 'E')) {
           real = true;
           ++i;

@@ -230,6 +230,7 @@ void Session::flushPartial() {
 }
 
 void Session::endReply() {
+  const bool acknowledged = m_attention;
   if (m_attention) {
     Writer w;
     w.u8(tkDone).u16(dsAttention).u16(0).u64(0);
@@ -237,6 +238,13 @@ void Session::endReply() {
   }
   sendPacket(m_out, true);
   m_out.clear();
+  if (m_attention && !acknowledged) {
+    // The client's cancel arrived while the reply's last packet went out: it still waits for
+    // the acknowledgement, in a reply of its own.
+    Writer w;
+    w.u8(tkDone).u16(dsAttention).u16(0).u64(0);
+    sendPacket(w.data(), true);
+  }
   m_attention = false;
 }
 

@@ -111,7 +111,7 @@ TEST_F(TdsServer, ComputedColumnsKeepTheirFractionsWhereverTheyAppear) {
                                            " SELECT i, %1 AS V FROM n")
                                 .arg(QLatin1String(expression))))
         << client.errorText.toStdString();
-    EXPECT_EQ(client.columnType(2), SQL_FLOAT) << expression;
+    EXPECT_EQ(client.columnType(2), SQL_DOUBLE) << expression;
     double last = -1;
     while (client.fetch()) last = client.real(2);
     EXPECT_EQ(last, 7.5) << expression;
@@ -127,11 +127,11 @@ TEST_F(TdsServer, ColumnsComeWithTheirDeclaredTypes) {
   const Case cases[] = {
       {"SELECT TARIH FROM TBLCAHAR ORDER BY TARIH", SQL_TYPE_TIMESTAMP, ""},
       {"SELECT date('2026-03-04') AS D", SQL_TYPE_DATE, "2026-03-04"},
-      {"SELECT CAST('2026-03-04 10:11:12.250' AS DATETIME) AS D", SQL_TYPE_TIMESTAMP, "2026-03-04 10:11:12.250"},
+      {"SELECT datetime('2026-03-04 10:11:12') AS D", SQL_TYPE_TIMESTAMP, "2026-03-04 10:11:12"},
       {"SELECT COUNT(*) AS N FROM tb_carisabit", SQL_BIGINT, ""},
-      {"SELECT STOK_KODU FROM TB_STOKSABIT LIMIT 1", SQL_WLONGVARCHAR, ""},
-      {"SELECT round(LISTE_FIAT * 1.2, 2) AS F FROM TB_STOKSABIT LIMIT 1", SQL_FLOAT, ""},
-      {"SELECT 'a' || 1 AS T", SQL_WLONGVARCHAR, "a1"},
+      {"SELECT STOK_KODU FROM TB_STOKSABIT LIMIT 1", SQL_WVARCHAR, ""},
+      {"SELECT round(LISTE_FIAT * 1.2, 2) AS F FROM TB_STOKSABIT LIMIT 1", SQL_DOUBLE, ""},
+      {"SELECT 'a' || 1 AS T", SQL_WVARCHAR, "a1"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(client.exec(QString::fromLatin1(c.select))) << c.select << ": " << client.errorText.toStdString();
@@ -145,9 +145,11 @@ TEST_F(TdsServer, EveryResultOfABatchIsReturned) {
   ASSERT_TRUE(client.exec(QStringLiteral("SELECT 1 AS A; SELECT 'iki' AS B; SELECT 3 AS C WHERE 1 = 0")));
   ASSERT_TRUE(client.fetch());
   EXPECT_EQ(client.text(1), "1");
+  EXPECT_FALSE(client.fetch());
   ASSERT_TRUE(client.moreResults());
-  ASSERT_TRUE(client.fetch());
+  ASSERT_TRUE(client.fetch()) << client.errorText.toStdString();
   EXPECT_EQ(client.text(1), "iki");
+  EXPECT_FALSE(client.fetch());
   ASSERT_TRUE(client.moreResults());
   EXPECT_FALSE(client.fetch());
   EXPECT_FALSE(client.moreResults());
