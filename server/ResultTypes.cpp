@@ -174,7 +174,7 @@ const QSet<QString>& wordsEndingAColumn() {
 
 class Typer;
 QVector<Kind> typeSelect(sqlite3* db, const QVector<Tok>& t, const QString& text, int withEnd, int& p,
-                         int* withEndOut = nullptr, int* starsOut = nullptr);
+                         int* withEndOut = nullptr, int* starsOut = nullptr, const QStringList* parameters = nullptr);
 
 class Typer {
  public:
@@ -184,6 +184,8 @@ class Typer {
   // Column references met while typing (for the caller to look up), and their declared types.
   QStringList wanted;
   QHash<QString, QString> declared;
+  // The kinds of the bound values, by the parameter's place among the statement's parameters.
+  QStringList parameters;
 
   Kind expr(int& p, int minPrec = 0) {
     Kind left = unary(p);
@@ -507,14 +509,20 @@ class Typer {
       case Tok::Number: ++p; return k.text == QLatin1String("R") ? kReal : kInteger;
       case Tok::String: ++p; return kText;
       case Tok::Blob: ++p; return kBlob;
-      case Tok::Param: ++p; return kUnknown;
+      case Tok::Param: {
+        int index = 0;
+        for (int i = 0; i < p; ++i) index += t[i].kind == Tok::Param ? 1 : 0;
+        ++p;
+        if (index >= parameters.size()) return kUnknown;
+        return parameters[index].isEmpty() ? kNull : kindOfType(parameters[index]);
+      }
       case Tok::End: return kUnknown;
       case Tok::Op:
         if (k.text == QLatin1String("(")) {
           ++p;
           if (word(p, "SELECT") || word(p, "WITH") || word(p, "VALUES")) {
             // a scalar subquery: the kind of its one column, its names looked up in its own FROM
-            const QVector<Kind> kinds = typeSelect(db, t, text, withEnd, p);
+            const QVector<Kind> kinds = typeSelect(db, t, text, withEnd, p, nullptr, nullptr, &parameters);
             if (op(p, ")")) ++p;
             return kinds.isEmpty() ? kUnknown : kinds.first();
           }
@@ -628,11 +636,13 @@ QHash<QString, QString> declaredTypes(sqlite3* db, const QString& text, const QV
 // Types the SELECT at `p` in two passes: the first finds the columns its expressions name, the
 // second types the expressions with their declared types.
 QVector<Kind> typeSelect(sqlite3* db, const QVector<Tok>& t, const QString& text, int withEnd, int& p,
-                         int* withEndOut, int* starsOut) {
+                         int* withEndOut, int* starsOut, const QStringList* parameters) {
   Typer first(db, t, text, withEnd);
+  if (parameters) first.parameters = *parameters;
   int q = p;
   first.select(q);
   Typer second(db, t, text, first.withEnd);
+  second.parameters = first.parameters;
   second.declared = declaredTypes(db, text, t, first);
   const QVector<Kind> kinds = second.select(p);
   if (withEndOut) *withEndOut = first.withEnd;
@@ -640,12 +650,12 @@ QVector<Kind> typeSelect(sqlite3* db, const QVector<Tok>& t, const QString& text
   return kinds;
 }
 
-QStringList computeTypes(sqlite3* db, const QString& text, const QStringList& declared) {
+QStringList computeTypes(sqlite3* db, const QString& text, const QStringList& declared, const QStringList& parameters) {
   const int n = int(declared.size());
   QStringList types = declared;
   const QVector<Tok> toks = tokenize(text);
   int p = 0, stars = 0;
-  const QVector<Kind> kinds = typeSelect(db, toks, text, 0, p, nullptr, &stars);
+  const QVector<Kind> kinds = typeSelect(db, toks, text, 0, p, nullptr, &stars, &parameters);
   // A table's "*" stands for several declared columns: only a statement without one (or with
   // nothing computed after it) can be matched column by column.
   for (int i = 0; i < n && i < kinds.size(); ++i) {
@@ -657,20 +667,21 @@ QStringList computeTypes(sqlite3* db, const QString& text, const QStringList& de
 
 }  // namespace
 
-QStringList resultTypes(sqlite3* db, const QString& sql, const QStringList& declared) {
+QStringList resultTypes(sqlite3* db, const QString& sql, const QStringList& declared, const QStringList& parameters) {
   if (!declared.contains(QString())) return declared;  // every column a table's
   // The same statements come again and again: their types are kept (the schema is fixed while
   // the server runs).
   static QMutex mutex;
   static QHash<QString, QStringList> cache;
+  const QString key = sql + QChar(0x1F) + parameters.join(',');
   {
     QMutexLocker lock(&mutex);
-    if (const auto it = cache.constFind(sql); it != cache.constEnd() && it->size() == declared.size()) return *it;
+    if (const auto it = cache.constFind(key); it != cache.constEnd() && it->size() == declared.size()) return *it;
   }
-  const QStringList types = computeTypes(db, sql, declared);
+  const QStringList types = computeTypes(db, sql, declared, parameters);
   QMutexLocker lock(&mutex);
   if (cache.size() > 2000) cache.clear();
-  cache.insert(sql, types);
+  cache.insert(key, types);
   return types;
 }
 

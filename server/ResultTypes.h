@@ -18,7 +18,10 @@ namespace standin {
 // "REAL", "NUMERIC" (a number that may be either), "TEXT", "BLOB", "DATE" or "DATETIME"; empty
 // when the kind cannot be told (a bare parameter, an unknown function), which a reader must take
 // for "any value".
-QStringList resultTypes(sqlite3* db, const QString& sql, const QStringList& declared);
+// `parameters`: the kinds of the values bound to the statement's parameters in the order they
+// appear in its text (a selected parameter has its value's kind).
+QStringList resultTypes(sqlite3* db, const QString& sql, const QStringList& declared,
+                        const QStringList& parameters = {});
 
 // The kind of expression the SQL text of a result column is, given the declared types of the
 // columns it names: for tests, and for what resultTypes() does per column.

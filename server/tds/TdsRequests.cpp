@@ -247,6 +247,12 @@ QStringList batchStatements(const QString& sql) {
   QStringList out;
   const int n = sql.size();
   int depth = 0, start = 0;
+  int block = 0;  // BEGIN ... END (and CASE ... END) of a CREATE TRIGGER's body
+  auto isTrigger = [&] {
+    static const QRegularExpression re(QStringLiteral(R"(^\s*CREATE\s+(?:TEMP\s+|TEMPORARY\s+)?TRIGGER\b)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql.mid(start, 80)).hasMatch();
+  };
   for (int i = 0; i < n; ++i) {
     const QChar c = sql[i];
     if (c == '\'' || c == '"' || c == '[') {
@@ -260,11 +266,18 @@ QStringList batchStatements(const QString& sql) {
     } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
       const int j = sql.indexOf(QLatin1String("*/"), i + 2);
       i = j < 0 ? n : j + 1;
+    } else if (c.isLetter() && (i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == '_'))) {
+      int j = i;
+      while (j < n && (sql[j].isLetterOrNumber() || sql[j] == '_')) ++j;
+      const QString w = sql.mid(i, j - i).toUpper();
+      if ((w == QLatin1String("BEGIN") || w == QLatin1String("CASE")) && isTrigger()) ++block;
+      else if (w == QLatin1String("END") && block > 0) --block;
+      i = j - 1;
     } else if (c == '(') {
       ++depth;
     } else if (c == ')') {
       --depth;
-    } else if (c == ';' && depth == 0) {
+    } else if (c == ';' && depth == 0 && block == 0) {
       if (!sql.mid(start, i - start).trimmed().isEmpty()) out << sql.mid(start, i - start);
       start = i + 1;
     }
