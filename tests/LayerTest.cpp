@@ -37,7 +37,7 @@ QString readAll(const QString& path) {
 
 // The headers of the project each layer includes: layer -> "folder/.../Header.h".
 QMultiMap<QString, QString> includes(const QString& root) {
-  static const QRegularExpression include(R"(^\s*#\s*include\s+"([^/"]+/[^"]+)")", QRegularExpression::MultilineOption);
+  static const QRegularExpression include(R"re(^\s*#\s*include\s+"([^/"]+/[^"]+)")re", QRegularExpression::MultilineOption);
   QMultiMap<QString, QString> found;
   for (const QString& layer : QStringList{"core", "server", "ui"} + kFeatures) {
     QDirIterator it(root + '/' + layer, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);

@@ -31,7 +31,7 @@ ListPage::ListPage(ListPageSpec spec, QWidget* parent) : QWidget(parent), m_spec
     m_button->setObjectName(QStringLiteral("btn") + m_spec.name);
     m_button->setMinimumSize(90, 30);
     m_toolbar->addWidget(m_button);
-    connect(m_button, &QPushButton::clicked, this, &ListPage::load);
+    connect(m_button, &QPushButton::clicked, this, qOverload<>(&ListPage::load));
   }
   m_toolbar->addStretch(1);
   auto* lyt = new QVBoxLayout(this);
