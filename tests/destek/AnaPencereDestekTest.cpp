@@ -7,6 +7,7 @@
 #include "core/DataListeModul.h"
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "core/db/Query.h"
 #include "ui/common/grid/Grid.h"
 #include "core/Utilities.h"
@@ -98,7 +99,7 @@ TEST_F(AnaPencereDestekTest, VersionTimerOffersTheUpdateOnceAndStaysOff) {
 
 // A packaged copy is replaced by the package manager, never by itself: the version timer tells the
 // user that the new version waits for the administrator, with both versions, opens no wizard and
-// does not close the program.
+// does not close the program; at login the program ends after saying so.
 TEST_F(AnaPencereDestekTest, PackagedCopyLeavesTheUpdateToTheAdministrator) {
   frm->ProgramClose();
   ASSERT_TRUE(QDir(klasor.path()).mkpath(QStringLiteral("usr/bin")));
@@ -128,6 +129,20 @@ TEST_F(AnaPencereDestekTest, PackagedCopyLeavesTheUpdateToTheAdministrator) {
   EXPECT_TRUE(p.questions().isEmpty());
   EXPECT_NE(App().props, nullptr) << "the window stays open";
   EXPECT_FALSE(frm->TimerVersiyonKontrol.isActive());
+
+  // At login a version the server requires ends the packaged copy after the same news.
+  App().props->Versiyon = QStringLiteral("9.9.9.8");
+  QTimer::singleShot(0, [&] {
+    if (auto* w = qobject_cast<TGuncellemeSihirbazi*>(QApplication::activeModalWidget())) {
+      sihirbazAcildi = true;
+      w->reject();
+    }
+  });
+  EXPECT_FALSE(frm->VersiyonKontrol());
+  EXPECT_FALSE(sihirbazAcildi);
+  ASSERT_EQ(p.messages().size(), 2);
+  EXPECT_TRUE(p.messages()[1].contains(QStringLiteral("9.9.9.8"))) << p.messages()[1].toStdString();
+  EXPECT_FALSE(App().GirisBasarili);
 }
 
 TEST_F(AnaPencereDestekTest, BrandChosenOnTheSupplierBoardFillsTheBrandBoxAndSearches) {
