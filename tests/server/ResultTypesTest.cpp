@@ -65,7 +65,8 @@ TEST(ResultTypes, StatementColumnsAreTypedThroughTheirTables) {
   q.open();
   const db::RowSetPtr rows = q.rowSet();
   ASSERT_TRUE(rows);
-  const char* const expected[] = {"TEXT", "REAL", "REAL", "DATETIME", "NUMERIC", "TEXT"};  // a WITH table's column: a number of either kind
+  // A WITH table's computed column is a number of either kind.
+  const char* const expected[] = {"TEXT", "REAL", "REAL", "DATETIME", "NUMERIC", "TEXT"};
   for (int c = 0; c < 6; ++c)
     EXPECT_EQ(standin::typeKind(rows->declaredType(c)), QString::fromLatin1(expected[c])) << rows->columns().at(c).toStdString();
 }

@@ -421,7 +421,7 @@ TEST_F(TdsLimits, AnAcceptFailureDoesNotSpin) {
   ASSERT_TRUE(connected);
   const double cpuMs = (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6;
   EXPECT_GT(s.acceptFailures(), 0);
-  EXPECT_LT(cpuMs, 300) << "the accepting thread spun";
+  EXPECT_LT(cpuMs, 150) << "the accepting thread spun";
   EXPECT_TRUE(waitFor([&] { return s.sessionCount() == 1; }));  // accepted once it could be
   ::close(queued);
 }
