@@ -8,6 +8,7 @@
 #include "ui/common/Preloader.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
+#include "core/Oturum.h"
 #include "core/Properties.h"
 #include "server/StandinBackend.h"
 #include "ui/common/Prompter.h"
@@ -43,9 +44,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  TfrmListeMain frmListeMain;
+  // The data module goes after the window: the pages and the session close on its connections.
   TDataListeModul dataListeModul;
   TfrmPreloader frmPreloader;
+  TfrmListeMain frmListeMain;
   TFormArkaplan formArkaplan(&frmListeMain);
   frmListeMain.setYardimcilar(&dataListeModul, &frmPreloader, &formArkaplan);
   QObject::connect(&tekKopya, &CheckPrevious::raiseRequested, &frmListeMain, [&frmListeMain] {
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
   });
 
   try {
-    DemoVeritabaniHazirla(*App().props, &frmPreloader);
+    DemoVeritabaniHazirla(frmListeMain.oturum().props(), &frmPreloader);
   } catch (const std::exception& e) {
     frmListeMain.UygulamaHatasi(&app, e);
     return 1;

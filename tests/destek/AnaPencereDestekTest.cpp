@@ -1,5 +1,7 @@
 // The support services as the main window uses them: the error report's "Çıkış" and the supplier
 // board's chosen brand.
+#include "catalogue/AramaKontrolcu.h"
+#include "support/DestekKontrolcu.h"
 #include "app/ListeMain.h"
 #include "catalogue/AramaSayfasi.h"
 #include "core/AppContext.h"
@@ -73,8 +75,8 @@ TEST_F(AnaPencereDestekTest, VersionTimerOffersTheUpdateOnceAndStaysOff) {
   const db::Statement versiyonYaz{"t.versiyon", "update tb_ayarlar set VERSIYON = :V"};
   ScriptedPrompter p;
   db::Query(conn, versiyonYaz).bind(QStringLiteral("V"), QStringLiteral(" ") + ProgramVersiyonu() + QStringLiteral(" ")).exec();
-  frm->TimerVersiyonKontrolTimer();
-  EXPECT_TRUE(frm->TimerVersiyonKontrol.isActive());
+  frm->kontrolcu<TDestekKontrolcu>()->TimerVersiyonKontrolTimer();
+  EXPECT_TRUE(frm->kontrolcu<TDestekKontrolcu>()->timerVersiyonKontrol().isActive());
   EXPECT_TRUE(p.messages().isEmpty());
 
   db::Query(conn, versiyonYaz).bind(QStringLiteral("V"), QStringLiteral("9.9.9.9")).exec();
@@ -85,12 +87,12 @@ TEST_F(AnaPencereDestekTest, VersionTimerOffersTheUpdateOnceAndStaysOff) {
     if (w) w->reject();
   });
   p.answer(false);  // "Programdan çıkılacak eminmisiniz?." - Hayır
-  frm->TimerVersiyonKontrolTimer();
+  frm->kontrolcu<TDestekKontrolcu>()->TimerVersiyonKontrolTimer();
   EXPECT_TRUE(sihirbazAcildi);
   EXPECT_EQ(p.messages(), QStringList{QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak..")});
   EXPECT_EQ(p.questions(), QStringList{QStringLiteral("Programdan çıkılacak eminmisiniz?.")});
   EXPECT_NE(App().props, nullptr) << "the window did not close";
-  EXPECT_FALSE(frm->TimerVersiyonKontrol.isActive());
+  EXPECT_FALSE(frm->kontrolcu<TDestekKontrolcu>()->timerVersiyonKontrol().isActive());
 }
 
 TEST_F(AnaPencereDestekTest, BrandChosenOnTheSupplierBoardFillsTheBrandBoxAndSearches) {
@@ -109,7 +111,7 @@ TEST_F(AnaPencereDestekTest, BrandChosenOnTheSupplierBoardFillsTheBrandBoxAndSea
     ASSERT_NE(item, nullptr);
     board->grdTedarikciClick(item);
   });
-  katalog::TAramaSayfasi* arama = frm->aramaSayfasi();
+  katalog::TAramaSayfasi* arama = frm->kontrolcu<katalog::TAramaKontrolcu>()->aramaSayfasi();
   ASSERT_NE(arama, nullptr);
   emit arama->tedarikciListesiIstendi();  // a click on the "Tedarikçi" label
   EXPECT_EQ(arama->cmbMarka()->currentText(), marka);
@@ -120,7 +122,7 @@ TEST_F(AnaPencereDestekTest, BrandChosenOnTheSupplierBoardFillsTheBrandBoxAndSea
   QTimer::singleShot(0, [] {
     if (auto* board = qobject_cast<TfrmTedarikci*>(QApplication::activeModalWidget())) board->reject();
   });
-  EXPECT_FALSE(frm->TedarikciListesiGoster());
+  EXPECT_FALSE(frm->kontrolcu<TDestekKontrolcu>()->TedarikciListesiGoster());
   EXPECT_TRUE(arama->cmbMarka()->currentText().isEmpty());
 }
 

@@ -16,7 +16,7 @@ ListPage::ListPage(db::Connection& connection, ListPageSpec spec, QWidget* paren
   m_grid->setObjectName(m_spec.name);
   m_grid->setColumns(m_spec.columns);
   m_grid->setGridStyle(AnaPencereGridStili(App().props));
-  m_grid->rememberLayout(m_spec.name);
+  m_grid->rememberLayout(m_spec.name, App().kontrolOzellikleri);
 
   m_toolbar = new QHBoxLayout;
   if (!m_spec.buttonCaption.isEmpty()) {

@@ -41,7 +41,7 @@ TOnlineMusteriSayfasi::TOnlineMusteriSayfasi(db::Connection& baglanti, std::func
       {QStringLiteral("PERIOD"), QStringLiteral("Süre"), 70},
   });
   m_grid->setGridStyle(AnaPencereGridStili(App().props));
-  m_grid->rememberLayout(QStringLiteral("grdOnlineMusteri"));
+  m_grid->rememberLayout(QStringLiteral("grdOnlineMusteri"), App().kontrolOzellikleri);
 
   auto* ust = new QHBoxLayout;
   ust->addWidget(m_btnYenile);

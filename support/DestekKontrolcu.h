@@ -1,0 +1,38 @@
+#pragma once
+// The support feature's wiring into the main window: "İstek Öneri", the supplier board that the
+// search asks for, the ten-minute version check with the update wizard.
+#include "ui/common/Kontrolcu.h"
+
+#include <QTimer>
+
+class TProperties;
+class QWidget;
+
+// Runs the update wizard over `ust`; true when the program was updated and must end so that the
+// new one can start.
+bool GuncellemeyiCalistir(const TProperties& props, QWidget* ust);
+// Before the login: true when the update server offers a newer version (the wizard then ran and
+// the program ends whatever it ended in).
+bool GirisOncesiGuncelleme(const TProperties& props, QWidget* ust);
+
+class TDestekKontrolcu : public TKontrolcu {
+  Q_OBJECT
+ public:
+  explicit TDestekKontrolcu(TCerceve& cerceve);
+
+  void kur() override;
+  void baslangicTamam() override { TimerVersiyonKontrol.start(); }
+  void kapat() override { TimerVersiyonKontrol.stop(); }
+
+  void btnIstekSikayetClick();
+  // Opens the supplier board; true when a brand was chosen (tedarikciSecildi then carried it).
+  bool TedarikciListesiGoster();
+  void TimerVersiyonKontrolTimer();
+  QTimer& timerVersiyonKontrol() { return TimerVersiyonKontrol; }
+
+ signals:
+  void tedarikciSecildi(const QString& marka);
+
+ private:
+  QTimer TimerVersiyonKontrol;
+};
