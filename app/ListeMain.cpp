@@ -234,6 +234,11 @@ void TfrmListeMain::uyariSesi() { SesCal(m_sesWav); }
 
 bool TfrmListeMain::VersiyonKontrol() {
   if (!GuncellemeGerekli(m_oturum->props().Versiyon, ProgramVersiyonu())) return true;
+  // The server wants another version: a packaged copy ends after telling who installs it.
+  if (YoneticiyeBirak(m_oturum->props(), m_oturum->props().Versiyon)) {
+    ProgramiBitir();
+    return false;
+  }
   if (GuncellemeyiCalistir(m_oturum->props(), this)) {
     ProgramiBitir();  // the updated program starts once this one has ended
     return false;

@@ -70,6 +70,8 @@ class TfrmListeMain : public TCerceve {
   // The sequence after a successful login window: pages, options, the customer, warnings, timers.
   void GirisSonrasi();
   void BaslangicTamamla();  // modal hooks, the remaining timers
+  // The version the server requires against this one; false: the program ends.
+  bool VersiyonKontrol();
 
   // ---- toolbar: the page buttons (also through the accessibility interface) ----
   void btnAramaClick();
@@ -114,7 +116,6 @@ class TfrmListeMain : public TCerceve {
   void EkranHazirla();
   void YetkiVeDurumMesajlari();    // a customer's permissions, lock messages
   void SesYukle();
-  bool VersiyonKontrol();          // false: update failed, the program ends
   void TemsilciGoster();
   void MusteriGoster();  // status bar panels 0-4 and the name bar for the loaded customer
   void GorunurlukUygula(const Gorunurluk& g);

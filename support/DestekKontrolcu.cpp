@@ -21,12 +21,19 @@ bool GuncellemeyiCalistir(const TProperties& props, QWidget* ust) {
   return sihirbaz.yenidenBaslatildi();
 }
 
+bool YoneticiyeBirak(const TProperties& props, const QString& yeniVersiyon) {
+  if (!YoneticiGuncellemesi(props.programFolder())) return false;
+  MesajGoster(YoneticiGuncellemesiMesaji(yeniVersiyon, ProgramVersiyonu()), mtDikkat);
+  return true;
+}
+
 bool GirisOncesiGuncelleme(const TProperties& props, QWidget* ust) {
   GuncellemeAyarlari ayarlar = GuncellemeAyarlariOku(props);
   if (ayarlar.sunucu.isEmpty()) return false;
   ayarlar.zamanAsimiSn = 5;  // an unreachable update server must not hold up the login for long
   Guncelleyici kontrol(ayarlar, programFolder(), ProgramVersiyonu());
   if (kontrol.Kontrol() != Guncelleyici::YeniSurum) return false;
+  if (YoneticiyeBirak(props, kontrol.tanim().versiyon)) return false;  // the login goes on with this version
   GuncellemeyiCalistir(props, ust);  // whatever it ends in, the login has not happened: the program ends
   return true;
 }
@@ -44,10 +51,13 @@ void TDestekKontrolcu::kur() {
 void TDestekKontrolcu::TimerVersiyonKontrolTimer() {
   TimerVersiyonKontrol.stop();
   // A database error goes on to the application's handler; the timer then stays off.
-  if (!VersiyonFarkli(GerekenVersiyon(oturum().dbSirket()), ProgramVersiyonu())) {
+  const QString gereken = GerekenVersiyon(oturum().dbSirket());
+  if (!VersiyonFarkli(gereken, ProgramVersiyonu())) {
     TimerVersiyonKontrol.start();
     return;
   }
+  // A packaged copy keeps working; the timer stays off, so the user is told once.
+  if (YoneticiyeBirak(oturum().props(), gereken)) return;
   MesajGoster(QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak.."), mtDikkat);
   if (GuncellemeyiCalistir(oturum().props(), &cerceve())) {
     cerceve().programiBitir();  // the updated program starts once this one has ended

@@ -11,6 +11,9 @@ class QWidget;
 // Runs the update wizard over `ust`; true when the program was updated and must end so that the
 // new one can start.
 bool GuncellemeyiCalistir(const TProperties& props, QWidget* ust);
+// A packaged copy (or one the user cannot write) is updated by the administrator: tells the user
+// so, with both versions, and gives true; false for a copy that updates itself.
+bool YoneticiyeBirak(const TProperties& props, const QString& yeniVersiyon);
 // Before the login: true when the update server offers a newer version (the wizard then ran and
 // the program ends whatever it ended in).
 bool GirisOncesiGuncelleme(const TProperties& props, QWidget* ust);
