@@ -27,12 +27,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QScreen>
 
 TfrmListeMain::TfrmListeMain(QWidget* parent, const QString& programKlasoru)
     : TCerceve(parent), ui(std::make_unique<Ui::TfrmListeMain>()),
       m_oturum(std::make_unique<TOturum>(programKlasoru)) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("frmListeMain"));
+  // The designed size, where the screen has room for it (a desktop without a window manager does
+  // not maximize).
+  if (const QScreen* s = screen()) resize(size().boundedTo(s->availableGeometry().size()));
   ui->lblTemsilciAd->clear();
   GorunumUygula();
 
