@@ -19,7 +19,7 @@ ListPage::ListPage(ListPageSpec spec, QWidget* parent) : QWidget(parent), m_spec
   m_grid->setObjectName(m_spec.name);
   m_grid->setColumns(m_spec.columns);
   m_grid->setGridStyle(AnaPencereGridStili(App().props));
-  m_grid->rememberLayout(m_spec.layoutKey.isEmpty() ? m_spec.name : m_spec.layoutKey);
+  m_grid->rememberLayout(m_spec.layoutKey.isEmpty() ? m_spec.name : m_spec.layoutKey, App().kontrolOzellikleri);
   if (m_spec.doubleClick)
     connect(m_grid, &grid::Grid::cellDoubleClicked, this, [this](int row, const QString&) {
       if (row >= 0 && row < m_grid->rowCount()) m_spec.doubleClick(row);
