@@ -2,7 +2,9 @@
 // the statement lock, and the warnings run when a customer becomes current.
 #include "app/ListeMain.h"
 
+#include "account/FaturaTahsilatDenetcisi.h"
 #include "account/FinansSayfasi.h"
+#include "basket/PosSayfalari.h"
 #include "account/VadeUyari.h"
 #include "ui/common/Preloader.h"
 #include "core/DataListeModul.h"
@@ -30,7 +32,11 @@ void TfrmListeMain::FinansSayfalariniKur() {
     if (!m_preloader) return;
     acik ? m_preloader->goster(this) : m_preloader->gizle();
   };
-  // The invoice detail window arrives with its own feature, which sets faturaDetayAc.
+  // The invoice detail, the visits and collections, the calculator and the card receipt.
+  new TFaturaTahsilatDenetcisi(m_data->dbSirket, *m_user, *m_props,
+                               {m_finans->cariHareket(), m_posMakbuz ? m_posMakbuz->grdPosMakbuz() : nullptr,
+                                ui->pgcPlasiyer, ui->btnVade, [this] { return m_plasiyerKodlari; }},
+                               this);
   connect(ui->pgcWorkArea, &QStackedWidget::currentChanged, this, [this](int) {
     if (aktifSayfa() != ui->tabFinans) m_finans->tabFinansHide();
   });
