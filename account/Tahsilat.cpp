@@ -10,7 +10,7 @@ QStringList TahsilatSekilleri() {
           QStringLiteral("Virman")};
 }
 
-bool VadeliSekil(const QString& sekil) { return sekil == QLatin1String("Çek") || sekil == QLatin1String("Senet"); }
+bool VadeliSekil(const QString& sekil) { return sekil == QStringLiteral("Çek") || sekil == QLatin1String("Senet"); }
 
 TahsilatOzeti TahsilatOzetle(const db::RowSetPtr& t, const QDate& bugun) {
   TahsilatOzeti o;

@@ -26,8 +26,8 @@ struct Urun {
 QVector<Urun> urunler(QSqlDatabase& db) {
   QSqlQuery q = prepareDemo(db, QStringLiteral("SELECT s.STOK_KODU, s.LISTE_FIAT FROM TB_STOKSABIT s"
                                                " JOIN TB_STOKBAKIYE b ON b.STOK_KODU = s.STOK_KODU"
-                                               " WHERE s.rowid > 12 AND b.STOK_BAKIYE >= 200 AND s.LISTE_FIAT > 0"
-                                               " ORDER BY s.rowid LIMIT 400"));
+                                               " WHERE s.rowid > 12 AND b.STOK_BAKIYE >= 20 AND s.LISTE_FIAT > 0"
+                                               " ORDER BY b.STOK_BAKIYE DESC, s.rowid LIMIT 400"));
   if (!q.exec()) throw db::DbError("TB_STOKSABIT", q.lastError().databaseText());
   QVector<Urun> out;
   while (q.next()) out.append({q.value(0).toString(), q.value(1).toDouble()});
@@ -143,7 +143,7 @@ void ziyaretler(QSqlDatabase& db, Rng& rng) {
     const int adet = rng.between(0, 2);
     for (int k = 0; k < adet; ++k) {
       const QString sekil = QString::fromUtf8(rng.pick(sekiller));
-      const bool vadeli = sekil == QLatin1String("Çek") || sekil == QLatin1String("Senet");
+      const bool vadeli = sekil == QStringLiteral("Çek") || sekil == QLatin1String("Senet");
       runDemo(tahsilat,
               {kod, gun.toString(Qt::ISODate), sekil, (vadeli ? gun.addDays(rng.between(15, 90)) : gun).toString(Qt::ISODate),
                kurus(rng.real(500, 15000)), QString(), QString::fromLatin1(demo::kSalesman)},

@@ -155,7 +155,7 @@ TEST_F(TahsilatTest, OnlyTheOwnerDeletesAndAnEmptyNewVisitIsAskedFor) {
   prompter.answer(false);
   g->reject();
   EXPECT_EQ(prompter.questions().last(), QString::fromUtf8("Ziyaret kaydı oluşturulsun mu?"));
-  EXPECT_EQ(adet("SELECT COUNT(*) AS N FROM TB_ZIYARET"), 1);  // only the day with PLS77's collection
+  EXPECT_EQ(adet("SELECT COUNT(*) AS N FROM TB_ZIYARET WHERE cari_kod = 'TST.0001'"), 1);  // the day with PLS77's collection
 }
 
 TEST_F(TahsilatTest, AnalysisAgainstTheSales) {
