@@ -222,6 +222,7 @@ void TFrmFaturaDetay::FormShow() {
   }
   doldur();
   m_btnEBelge->setVisible(m_fatura.eBelgeVar());
+  layout()->activate();  // the buttons shown now take their places at once
   m_grid->view()->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/common/grid/Grid.h"
 #include "ui/common/report/ReportOutput.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -152,6 +153,7 @@ TEST_F(FaturaDetayTest, StatementRowOpensTheWholeInvoiceAndPrintsIt) {
   const QString pdf = dir.filePath("fatura.pdf");
   ASSERT_TRUE(report::writePdf(raporlar[0], pdf));
   const QString text = testsupport::pdfText(pdf);
+  if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) QFile::copy(pdf, QStringLiteral("/tmp/fatura.pdf"));
   for (const char* parca : {"TST.0001", "TEST OTOMOTİV", "Sanayi Sitesi 1. Blok", "Ostim / ANKARA", "F2",
                             "YALNIZ : BİNYÜZDOKSANBİR.TL / OTUZ.KR", "BRÜT TOPLAM", "1.250,00", "SATIR İSKONTO",
                             "205,00", "52,25", "ARA TOPLAM", "992,75", "K.D.V.", "198,55", "GENEL TOPLAM", "1.191,30",

@@ -10,6 +10,7 @@
 #include "ui/common/grid/Grid.h"
 #include "ui/common/report/ReportOutput.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -35,6 +36,7 @@ class MakbuzTest : public testsupport::StandinTest {
   QString pdf(const report::Report& r) {
     const QString file = dir.filePath(QStringLiteral("makbuz%1.pdf").arg(++n));
     EXPECT_TRUE(report::writePdf(r, file));
+    if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) QFile::copy(file, QStringLiteral("/tmp/makbuz%1.pdf").arg(n));
     return testsupport::pdfText(file);
   }
 

@@ -67,6 +67,10 @@ TEST_F(TahsilatTest, CollectionsOfTheWindowsDaySavedListedTotalledDeleted) {
   EXPECT_EQ(f->toplam(), "4000");
   EXPECT_EQ(f->ortalamaVade(), bugun.addDays(25).toString("dd.MM.yyyy"));
   EXPECT_EQ(f->numTutar()->text(), "0,00");  // the entry line is reset
+  if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) {
+    f->show();
+    f->grab().save(QStringLiteral("/tmp/tahsilat.png"));
+  }
   EXPECT_EQ(f->cmbTahsilatSekli()->currentText(), "Nakit");
 
   // Bad amounts record nothing: a text that is no number is said, 0 silently refused.

@@ -104,6 +104,10 @@ TEST(FrmVade, EntriesLettersAndTheLastDeletion) {
   EXPECT_EQ(frm.ortVade(), "26.03.2026");
   EXPECT_EQ(frm.toplam(), "400,00");
   EXPECT_EQ(frm.numTutar()->text(), "0");
+  if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) {
+    frm.show();
+    frm.grab().save(QStringLiteral("/tmp/vade.png"));
+  }
   gir(QDate(2026, 3, 31), "-5");             // no minus sign: 5 is added
   EXPECT_EQ(frm.tablo().satirlar().size(), 3);
   gir(QDate(2026, 3, 31), "abc");            // nothing typed: nothing added
