@@ -1,7 +1,10 @@
 #include "app/Kontrolculer.h"
 
+#include "account/FaturaTahsilatDenetcisi.h"
 #include "account/FinansKontrolcu.h"
+#include "account/FinansSayfasi.h"
 #include "app/ListeMain.h"
+#include "basket/PosSayfalari.h"
 #include "basket/SepetKontrolcu.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/StokBilgi.h"
@@ -17,7 +20,9 @@
 #include "ui/common/Prompter.h"
 #include "ui/common/grid/Grid.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QTabWidget>
 #include <QMenu>
 
 namespace {
@@ -90,6 +95,14 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   cari->setAramaTemizle([a] { a->aramaSayfasi()->actTemizleExecute(); });
   cari->setUyariKontrol([f] { f->UyariKontrol(); });
   QObject::connect(f, &TFinansKontrolcu::aramayaDonulsun, &frm, &TfrmListeMain::btnAramaClick);
+  // The invoice detail, the visits and collections, the calculator and the card receipt: the
+  // statement is the finance page's, the receipts list the basket's.
+  new TFaturaTahsilatDenetcisi(
+      frm.oturum().dbSirket(), frm.oturum().user(), frm.oturum().props(),
+      {f->finansSayfasi()->cariHareket(), s->posMakbuzSayfasi() ? s->posMakbuzSayfasi()->grdPosMakbuz() : nullptr,
+       frm.bul<QTabWidget>("pgcPlasiyer"), frm.bul<QAbstractButton>("btnVade"),
+       [&frm] { return frm.plasiyerKodlari(); }},
+      f);
   QObject::connect(sp, &siparis::TSiparisKontrolcu::sepeteEkleIstendi, s, [s](int siparisNo) {
     s->sepetSayfasi()->sepet().siparisiSepeteEkle(siparisNo);
   });

@@ -52,7 +52,7 @@ class Rng {
 
 // Raise when the demo generator writes other rows with the same schema, so that files made by an
 // older build are made anew.
-inline constexpr int kDemoDataVersion = 10;
+inline constexpr int kDemoDataVersion = 11;
 
 // The generator's statements: prepared, bound in order and run; a failure is a db::DbError.
 QSqlQuery prepareDemo(QSqlDatabase& db, const QString& sql);
@@ -86,5 +86,8 @@ void createDemoSiparis(QSqlDatabase& db);
 // The ERP's company, user, branch parameters, condition prices and opening stock movements (after
 // the accounts, the catalogue and the settings).
 void createDemoErp(QSqlDatabase& db, const DemoOptions& options);
+// The ERP documents of the statements' invoices and the salesman's visits and collections (after
+// the ERP part, so their stock movements count into the balances).
+void createDemoInvoices(QSqlDatabase& db, const DemoOptions& options);
 
 }  // namespace standin
