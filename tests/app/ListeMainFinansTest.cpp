@@ -80,7 +80,7 @@ TEST_F(ListeMainFinansTest, DemoInvoiceOpensFromTheStatement) {
   App().GirisBasarili = true;
   ScriptedPrompter prompter;
   frm.btnFinansClick();
-  TCariHareketSayfasi* cari = frm.finansSayfasi()->cariHareket();
+  TCariHareketSayfasi* cari = frm.kontrolcu<TFinansKontrolcu>()->finansSayfasi()->cariHareket();
   cari->btnCariHesapClick();
   grid::Grid* g = cari->grdCarihareket();
   g->model()->fetchAll();
