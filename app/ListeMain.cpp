@@ -88,6 +88,7 @@ void TfrmListeMain::setYardimcilar(TDataListeModul* data, TfrmPreloader* preload
   if (data) SepetSayfasiniKur();
   if (data) FinansSayfalariniKur();
   if (data) SiparisOnaySayfalariniKur();
+  if (data) BakiyeSayfalariniKur();
 }
 
 void TfrmListeMain::showEvent(QShowEvent* event) {

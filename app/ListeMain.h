@@ -111,7 +111,9 @@ class TfrmListeMain : public QMainWindow {
   bool VersiyonKontrol();          // false: update failed, the program ends
   bool GuncellemeSihirbazi();      // the update wizard; true: the program still runs
   bool GirisOncesiGuncelleme();    // before the login: true when a newer version was offered
-  void SiparisBakiyeleriGoster() {}  // filled by the order balance feature
+  void SiparisBakiyeleriGoster();  // the order balances (ListeMainBakiye.cpp)
+  void BakiyeSayfalariniKur();
+  void DetaydanIrsaliye(const QString& cariKod);  // the dispatch note after a single transfer
   void StokHareketMenusu() {}      // filled by the stock movement feature
   void BaslangicTamamla();         // modal hooks, the remaining timers
 

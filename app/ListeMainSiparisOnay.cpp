@@ -60,6 +60,7 @@ void TfrmListeMain::SiparisOnaySayfalariniKur() {
   if (!SiparisNetsiseAktarici)
     SiparisNetsiseAktarici = [this](siparis::TFrmSiparisDetay& w) {
       aktarim::SiparisAktarim a(m_data->dbSirket, *m_props, *m_user);
+      a.irsaliyeyeCevir = [this](const QString& cariKod) { DetaydanIrsaliye(cariKod); };
       aktarim::detayPenceresindenAktar(w, a);
     };
 
