@@ -16,7 +16,7 @@ namespace sql::bakiye {
   "(CASE t.DEPO_KODU WHEN 1 THEN ISNULL(b.DEPO2,0) WHEN 2 THEN ISNULL(b.DEPO3,0) ELSE ISNULL(b.DEPO1,0) END)"
 #define KAVLENA_ACIK_SATIR_KOLONLARI                                                                            \
   " t.STHAR_TARIH,t.FISNO,t.STRA_SIPKONT,t.STHAR_TESTAR,t.STOK_KODU,v.STOK_ADI,v.MARKA,t.STHAR_GCMIK,"            \
-  "CASE WHEN t.STHAR_HTUR='K' THEN 'Kapalı' ELSE 'Açık' END AS SIPDURUM,"                                         \
+  "CASE WHEN t.STHAR_HTUR='K' THEN N'Kapalı' ELSE N'Açık' END AS SIPDURUM,"                                         \
   "t.FIRMA_DOVTUT AS TESLIMMIK,(t.STHAR_GCMIK-t.FIRMA_DOVTUT) AS KALANMIK," KAVLENA_BAKIYE_STOK " AS BAKIYE,"      \
   "CASE WHEN " KAVLENA_BAKIYE_STOK " <= 0 THEN 0 WHEN (t.STHAR_GCMIK-t.FIRMA_DOVTUT) < " KAVLENA_BAKIYE_STOK       \
   " THEN (t.STHAR_GCMIK-t.FIRMA_DOVTUT) ELSE " KAVLENA_BAKIYE_STOK " END AS KESILECEKMIK,"                         \
@@ -116,16 +116,10 @@ inline constexpr db::Statement SatirKapat{
     "bakiye.SatirKapat",
     "UPDATE SIPATRA SET STHAR_HTUR = 'K',YEDEK17 = GETDATE() WHERE FISNO = :FISNO AND STOK_KODU = :STOK_KODU AND "
     "STRA_SIPKONT = :STRA_SIPKONT AND STHAR_ACIKLAMA = :STHAR_ACIKLAMA AND STHAR_GCKOD = 'C' AND STHAR_HTUR = 'H' AND "
-    "SUBE_KODU = :SUBE_KODU",
-    // The stand-in's SIPATRA is a view whose updates do not count rows: the table itself.
-    "UPDATE TBLSIPATRA SET STHAR_HTUR = 'K',YEDEK17 = SQL_GETDATE() WHERE FISNO = :FISNO AND STOK_KODU = :STOK_KODU AND "
-    "STRA_SIPKONT = :STRA_SIPKONT AND STHAR_ACIKLAMA = :STHAR_ACIKLAMA AND STHAR_GCKOD = 'C' AND STHAR_HTUR = 'H' AND "
     "SUBE_KODU = :SUBE_KODU"};
 inline constexpr db::Statement HareketKapat{
     "bakiye.HareketKapat",
     "UPDATE STHAR SET STHAR_SIP_TURU = 'K' WHERE STHAR_SIPNUM = :FISNO AND STOK_KODU = :STOK_KODU AND STRA_SIPKONT = "
-    ":STRA_SIPKONT AND STHAR_GCKOD = 'C'",
-    "UPDATE TBLSTHAR SET STHAR_SIP_TURU = 'K' WHERE STHAR_SIPNUM = :FISNO AND STOK_KODU = :STOK_KODU AND STRA_SIPKONT = "
     ":STRA_SIPKONT AND STHAR_GCKOD = 'C'"};
 
 // ---- balance-operation marks ----

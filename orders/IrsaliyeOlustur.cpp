@@ -90,7 +90,14 @@ IrsaliyeSonucu IrsaliyeOlusturucu::olustur(const QVector<AcikSatir>& secili, Irs
   std::optional<erp::ErpOturumu> oturum;
   std::optional<db::Transaction> tx;
   const QString girilenNo = g.belgeNo;
+  if (secili.isEmpty()) {
+    sonuc.durum = IrsaliyeSonucu::StokYok;
+    sonuc.mesaj = QString::fromUtf8(kStokYok);
+    return sonuc;
+  }
   try {
+    // The ERP session first: what it tells the user is told before any row is held.
+    oturum.emplace(m_conn, erp::ErpGiris::kullanicidan(m_props, m_user, g.sube));
     if (!m_conn.inTransaction()) tx.emplace(m_conn);
 
     // The lines as they are now, held until the commit.
@@ -128,7 +135,6 @@ IrsaliyeSonucu IrsaliyeOlusturucu::olustur(const QVector<AcikSatir>& secili, Irs
       return sonuc;
     }
 
-    oturum.emplace(m_conn, erp::ErpGiris::kullanicidan(m_props, m_user, g.sube));
     auto belge = oturum->yeniBelge(erp::BelgeTipi::Irsaliye);
     if (g.belgeNo.isEmpty() && m_props.SeriOtomatik)
       g.belgeNo = oturum->sonrakiNumara(erp::BelgeTipi::Irsaliye, g.seri);

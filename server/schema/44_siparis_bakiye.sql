@@ -1,11 +1,6 @@
 -- Order balances after the transfer: the marks salesmen put on open ERP order lines, the scratch
 -- rows the dispatch removes, and which branches an ERP user may write documents for.
 
--- One key name for the balance-operation record, as every statement names it; and who closed a
--- mark, when.
-ALTER TABLE tb_siparisbakiyeislem RENAME COLUMN inckeyno TO inc_key_no;
-ALTER TABLE tb_siparisbakiyeislem ADD COLUMN kapatan_kullanici TEXT COLLATE TRCI;
-ALTER TABLE tb_siparisbakiyeislem ADD COLUMN kapatma_tarihi TEXT;
 CREATE INDEX ix_siparisbakiyeislem_acik ON tb_siparisbakiyeislem(durum, cari_kod, siparis_no, stok_kodu);
 
 -- Scratch rows of products still to be picked for an order (written by the warehouse side); the

@@ -133,7 +133,16 @@ TEST_F(BakiyeListeTest, DispatchNoteAfterATransferIsForTheErpOrdersCustomer) {
   ASSERT_EQ(acilan, "120.01.0002");
 
   const int sube = deger("select SUBE_KODU from tb_siparis where siparis_no=:no", {{"no", no}}, "SUBE_KODU").toInt();
-  const QVector<bakiye::AcikSatir> satirlar = acikSatirlar(acilan, sube);
+  const QString erpNo = deger("select FATIRS_NO from TBLSIPAMAS where FTIRSIP='6' and ACIKLAMA=:a",
+                              {{"a", QString::number(no)}}, "FATIRS_NO")
+                            .toString();
+  auto buSiparis = [&] {
+    QVector<bakiye::AcikSatir> out;
+    for (const bakiye::AcikSatir& s : acikSatirlar(acilan, sube))
+      if (s.fisNo == erpNo) out << s;
+    return out;
+  };
+  const QVector<bakiye::AcikSatir> satirlar = buSiparis();
   ASSERT_EQ(satirlar.size(), 3);
   bakiye::IrsaliyeOlusturucu o(conn, props, user);
   bakiye::IrsaliyeGirdi g;
@@ -142,7 +151,7 @@ TEST_F(BakiyeListeTest, DispatchNoteAfterATransferIsForTheErpOrdersCustomer) {
   const auto r = o.olustur(satirlar, g);
   ASSERT_EQ(r.durum, bakiye::IrsaliyeSonucu::Olusturuldu) << r.mesaj.toStdString();
   EXPECT_EQ(r.kalemSayisi, 3);
-  EXPECT_TRUE(acikSatirlar(acilan, sube).isEmpty());  // everything delivered
+  EXPECT_TRUE(buSiparis().isEmpty());  // everything delivered
 
   // Answered no: nothing opens.
   const int ikinci = bekleyenSiparisler(database, {1, 2, true})[0];
