@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   ScriptedPrompter prompter;
   std::printf("dispatch note of 50 lines from 10 orders; close of 100 lines (10 orders)\n\n");
   std::printf("%-24s %-10s %9s %10s %12s %11s\n", "route", "action", "delay ms", "total ms", "trips/line", "ms/line");
-  int ilk = 1, musteri = 10;
+  int ilk = 1, musteri = 20;  // customers without open lines of the demo
   for (const Rota& r : rotalar) {
     if (!yalniz.isEmpty() && QString::fromLatin1(r.ad).startsWith(yalniz == QLatin1String("tds") ? "TDS" : "in-process") == false)
       continue;

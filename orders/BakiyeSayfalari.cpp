@@ -31,12 +31,12 @@ using grid::GridColumn;
 using grid::SumKind;
 
 GridColumn miktar(const char* alan, const char* baslik, bool topla = false) {
-  GridColumn c{alan, baslik, 65, K::Quantity};
+  GridColumn c{alan, baslik, 105, K::Quantity};
   if (topla) c.withFormat(QStringLiteral("###,##0")).sumBy(SumKind::Sum);
   return c;
 }
 GridColumn tutar(const char* alan, const char* baslik, bool topla = false) {
-  GridColumn c{alan, baslik, 85, K::Money};
+  GridColumn c{alan, baslik, 105, K::Money};
   if (topla) c.withFormat(QStringLiteral("###,##0.00")).sumBy(SumKind::Sum);
   return c;
 }
@@ -51,8 +51,8 @@ QVariant yoksaBos(const QString& s) { return s.trimmed().isEmpty() ? QVariant() 
 
 // The columns the two staff shipping lists share up to "Kod 3".
 QVector<GridColumn> sevkKolonlari() {
-  return {{"kod1", "Bölge", 80}, {"PLASIYER_KODU", "Plasiyer Kodu", 60}, {"CARI_KOD", "Cari Kod", 90},
-          {"CARI_ISIM", "Cari İsim", 180}, {"fisno", "Siparis No", 110}, {"TARIH", "Tarih", 80, K::Date},
+  return {{"kod1", "Bölge", 80}, {"PLASIYER_KODU", "Plasiyer Kodu", 90}, {"CARI_KOD", "Cari Kod", 90},
+          {"CARI_ISIM", "Cari İsim", 180}, {"fisno", "Siparis No", 130}, {"TARIH", "Tarih", 80, K::Date},
           {"STOK_KODU", "Stok Kodu", 110}, {"STOK_ADI", "Stok Adı", 180}, {"URETICI_KODU", "Üretici Kodu", 90},
           {"MARKA", "Marka", 80}, {"GRUP_KODU", "Grup Kodu", 70}, {"KOD_1", "Kod 1", 50}, {"KOD_2", "Kod 2", 50},
           {"KOD_3", "Kod 3", 50}};
@@ -107,9 +107,9 @@ void TBakiyeDenetcisi::siparisSekmesiKur() {
       {{QStringLiteral("CARKODS"), [this] { return QVariant(m_b.user.CariKodu); }},
        {QStringLiteral("ILKTARIH"), [this] { return QVariant(QDateTime(m_ilk->date(), QTime(0, 0))); }},
        {QStringLiteral("SONTARIH"), [this] { return QVariant(QDateTime(m_son->date(), QTime(23, 59, 59))); }}},
-      {{"FISNO", "Sipariş No", 110}, {"sthar_tarih", "Tarihi", 80, K::Date}, {"stok_kodu", "Stok Kodu", 110},
+      {{"FISNO", "Sipariş No", 130}, {"sthar_tarih", "Tarihi", 80, K::Date}, {"stok_kodu", "Stok Kodu", 110},
        {"stok_Adi", "Stok Adı", 220}, {"URETICI_KODU", "Üretici Kodu", 100}, {"MARKA", "Marka", 90},
-       {"muadil", "Muadil", 50}, {"STOK_DURUM", "Stok Durumu", 70}, miktar("STOK_BAKIYE", "Bakiye").hidden(),
+       {"muadil", "Muadil", 50}, {"STOK_DURUM", "Stok Durumu", 85}, miktar("STOK_BAKIYE", "Bakiye").hidden(),
        miktar("STHAR_GCMIK", "Sipariş Miktarı"), miktar("TESLIMMIK", "Gönderilen Miktar"),
        miktar("KALANMIK", "Kalan Miktar")}};
   spec.canLoad = [] { return App().GirisBasarili; };
@@ -204,7 +204,7 @@ void TBakiyeDenetcisi::destekSekmeleriKur() {
   ListPageSpec islem{QStringLiteral("grdBakiyeIslem"), sql::bakiye::SiparisBakiyeIslemleri, {},
                      {{"cari_kod", "Cari Kod", 90}, {"cari_isim", "Cari İsim", 180},
                       {"islem_tarih", "Tarih", 80, K::Date}, {"stok_kodu", "Stok Kodu", 110},
-                      {"stok_adi", "Stok Adı", 180}, {"siparis_no", "Sipariş No", 110},
+                      {"stok_adi", "Stok Adı", 180}, {"siparis_no", "Sipariş No", 130},
                       miktar("kalan_miktar", "Kalan Miktar"), {"islem", "İşlem", 60}, {"ACIKLAMA", "Not", 220},
                       GridColumn{"inc_key_no", "inc_key_no", 40, K::Integer}.locked()},
                      QStringLiteral("Yenile")};
@@ -280,8 +280,8 @@ void TBakiyeDenetcisi::plasiyerSekmeleriKur() {
   auto plasiyer = [this] { return yoksaBos(m_b.user.CariPlasiyerKodu); };
   ListPageSpec b{QStringLiteral("grdPlsSiparisBakiye"), sql::bakiye::PlsSiparisBakiye,
                  {{QStringLiteral("PLASIYERKODU"), plasiyer}, {QStringLiteral("SUBEKODU"), [] { return QVariant(); }}},
-                 {{"PLASIYER_KODU", "Plasiyer Kodu", 60}, {"CARI_ISIM", "Cari İsim", 180}, {"IL", "İl", 80},
-                  {"ILCE", "İlçe", 80}, {"fisno", "Siparis No", 110}, {"TARIH", "Tarih", 80, K::Date},
+                 {{"PLASIYER_KODU", "Plasiyer Kodu", 90}, {"CARI_ISIM", "Cari İsim", 180}, {"IL", "İl", 80},
+                  {"ILCE", "İlçe", 80}, {"fisno", "Siparis No", 130}, {"TARIH", "Tarih", 80, K::Date},
                   {"STOK_KODU", "Stok Kodu", 110}, {"STOK_ADI", "Stok Adı", 180}, {"URETICI_KODU", "Üretici Kodu", 90},
                   {"MARKA", "Marka", 80}, miktar("STOK_BAKIYE", "Stok Bakiye"), miktar("miktar", "Sipariş Miktarı"),
                   miktar("TESLIMMIK", "Sevk Edilen"), miktar("KALANMIK", "Kalan Miktar"),
@@ -296,7 +296,7 @@ void TBakiyeDenetcisi::plasiyerSekmeleriKur() {
 
   ListPageSpec i{QStringLiteral("grdPlsIrsaliye"), sql::bakiye::PlsIrsaliye, {{QStringLiteral("PLASIYERKODU"), plasiyer}},
                  {{"IRSALIYE_NO", "İrsaliye No", 110}, {"TARIH", "Tarih", 80, K::Date}, {"CARI_KOD", "Cari Kod", 90},
-                  {"CARI_ISIM", "Cari İsim", 200}, {"PLASIYER_KODU", "Plasiyer Kodu", 60},
+                  {"CARI_ISIM", "Cari İsim", 200}, {"PLASIYER_KODU", "Plasiyer Kodu", 90},
                   GridColumn{"KALEM_SAYISI", "Kalem Sayısı", 60, K::Integer}, tutar("TUTAR", "Tutar", true)},
                  QStringLiteral("Yenile")};
   i.canLoad = [] { return App().GirisBasarili; };
@@ -313,7 +313,7 @@ void TBakiyeDenetcisi::aramaMenusu(const QString& item, const QString& stokKodu)
                    {QStringLiteral("grdStokMusteriSiparis"), sql::bakiye::StokMusteriSiparis,
                     {{QStringLiteral("STOKKODU"), [stokKodu] { return QVariant(stokKodu); }},
                      {QStringLiteral("SUBEKODU"), [] { return QVariant(0); }}},
-                    {{"STHAR_TARIH", "Tarih", 80, K::Date}, {"FISNO", "Fiş No", 110}, {"STOK_KODU", "Stok Kodu", 110},
+                    {{"STHAR_TARIH", "Tarih", 80, K::Date}, {"FISNO", "Fiş No", 130}, {"STOK_KODU", "Stok Kodu", 110},
                      {"CARI_ISIM", "Cari İsim", 220}, miktar("STHAR_GCMIK", "Sipariş Miktarı"),
                      miktar("TESLIMMIK", "Teslim Miktarı"), miktar("KALANMIK", "Kalan Miktar")}},
                    m_pencere);

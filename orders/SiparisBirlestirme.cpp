@@ -32,20 +32,20 @@ QVector<grid::GridColumn> kolonlar() {
   const char* iskKolon[] = {"STHAR_SATISK1", "STHAR_SATISK2", "STRA_SATISK3", "STRA_SATISK4", "STRA_SATISK5", "STRA_SATISK6"};
   QVector<grid::GridColumn> k{
       {"STHAR_TARIH", "Belge Tarihi", 80, K::Date},
-      {"FISNO", "Belge No", 110},
+      {"FISNO", "Belge No", 130},
       {"STRA_SIPKONT", "KN", 30, K::Integer},
       {"STHAR_TESTAR", "Teslim Tarihi", 80, K::Date},
       {"STOK_KODU", "Stok Kodu", 110},
       {"STOK_ADI", "Stok Adı", 200},
       {"STHAR_GCMIK", "Miktar", 55, K::Quantity},
-      {"TESLIMMIK", "Teslim Miktar", 55, K::Quantity},
-      {"KALANMIK", "Kalan Miktar", 55, K::Quantity},
-      {"BAKIYE", "Stok Bakiye", 55, K::Quantity},
-      {"KESILECEKMIK", "Kesilecek Miktar", 60, K::Quantity},
+      {"TESLIMMIK", "Teslim Miktar", 90, K::Quantity},
+      {"KALANMIK", "Kalan Miktar", 85, K::Quantity},
+      {"BAKIYE", "Stok Bakiye", 80, K::Quantity},
+      {"KESILECEKMIK", "Kesilecek Miktar", 105, K::Quantity},
       grid::GridColumn{"STHAR_BF", "Brüt Fiyat", 75, K::Money}.withFormat(QStringLiteral(",0.00;-,0.00")),
       {"INCKEYNO", "Sıra", 45, K::Integer},
       {"STHAR_CARIKOD", "Tes.Cari Kodu", 90},
-      {"KOSULKODU", "Koşul Kodu", 60},
+      {"KOSULKODU", "Koşul Kodu", 75},
       {"ACIKLAMA", "Açıklama", 70},
   };
   for (int i = 0; i < 6; ++i) k << grid::GridColumn{iskKolon[i], QStringLiteral("İsk %1").arg(i + 1), 45, K::Percent};
