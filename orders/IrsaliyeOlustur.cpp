@@ -9,6 +9,7 @@
 #include "orders/erp/ErpOturumu.h"
 
 #include <QHash>
+#include <QLocale>
 #include <optional>
 
 namespace bakiye {
@@ -80,6 +81,12 @@ double secilenTutar(const QVector<AcikSatir>& satirlar) {
   double t = 0;
   for (const AcikSatir& s : satirlar) t += s.netTutar;
   return t;
+}
+
+QString tutarYazisi(double tutar, char bicim, int basamak) {
+  QLocale l;
+  l.setNumberOptions(QLocale::OmitGroupSeparator);
+  return l.toString(tutar, bicim, basamak);
 }
 
 IrsaliyeOlusturucu::IrsaliyeOlusturucu(db::Connection& conn, const TProperties& props, const TProgramUser& user)

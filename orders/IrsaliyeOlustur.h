@@ -64,6 +64,8 @@ QVector<double> stokPaylari(const QVector<AcikSatir>& satirlar);
 
 // The sum of the open amounts of the given lines ("Seçilenlerin Tutarı : " and the sum, 0.00).
 double secilenTutar(const QVector<AcikSatir>& satirlar);
+// An amount as the selection labels show it: '0.00' with the user's decimal separator, no grouping.
+QString tutarYazisi(double tutar, char bicim = 'f', int basamak = 2);
 
 struct IrsaliyeGirdi {
   QString cariKod;   // the customer box

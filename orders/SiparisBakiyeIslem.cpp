@@ -159,7 +159,7 @@ QVector<IsaretSatiri> TfrmSiparisBakiyeIslem::satirlar() const { return m_satirl
 QString TfrmSiparisBakiyeIslem::tutarMetni() const { return m_lblTutar->text(); }
 
 void TfrmSiparisBakiyeIslem::tutariGoster() {
-  m_lblTutar->setText(QString::fromUtf8(kSecilenTutar) + QLocale().toString(sevkTutari(m_satirlar), 'f', 2));
+  m_lblTutar->setText(QString::fromUtf8(kSecilenTutar) + tutarYazisi(sevkTutari(m_satirlar), 'f', 2));
 }
 
 void TfrmSiparisBakiyeIslem::btnKaydetClick() {

@@ -135,7 +135,7 @@ QString TfrmSiparisBirlestirme::secilenTutarMetni() const { return m_lblTutar->t
 
 void TfrmSiparisBirlestirme::secimDegisti() {
   if (!m_lblTutar) return;
-  m_lblTutar->setText(QString::fromUtf8(kSecilenTutar) + QLocale().toString(secilenTutar(secililer()), 'f', 2));
+  m_lblTutar->setText(QString::fromUtf8(kSecilenTutar) + tutarYazisi(secilenTutar(secililer()), 'f', 2));
 }
 
 void TfrmSiparisBirlestirme::sifirla() {

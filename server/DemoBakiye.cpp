@@ -12,13 +12,14 @@
 namespace standin {
 
 void createDemoBakiye(QSqlDatabase& db) {
-  // Products with stock and without, from the catalogue's first ones.
+  // Products with stock and without, from the catalogue's last ones (the first ones are the
+  // tests' plain products).
   auto urunler = [&](const char* kosul) {
     QStringList out;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT s.STOK_KODU FROM TB_STOKSABIT s JOIN TB_STOKBAKIYE b ON b.STOK_KODU = s.STOK_KODU"
                                " WHERE s.LISTE_FIAT > 0 AND ") +
-                QLatin1String(kosul) + QStringLiteral(" ORDER BY s.rowid LIMIT 40")))
+                QLatin1String(kosul) + QStringLiteral(" ORDER BY s.rowid DESC LIMIT 40")))
       throw db::DbError(QStringLiteral("demo bakiye"), q.lastError().databaseText());
     while (q.next()) out << q.value(0).toString();
     return out;
