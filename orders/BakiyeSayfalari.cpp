@@ -65,6 +65,7 @@ void listePenceresi(db::Connection& conn, const QString& baslik, ListPageSpec sp
   d.resize(900, 480);
   auto* l = new QVBoxLayout(&d);
   spec.buttonCaption.clear();
+  spec.readAll = true;
   auto* p = new ListPage(conn, std::move(spec), &d);
   l->addWidget(p);
   auto* bb = new QDialogButtonBox(&d);
@@ -113,6 +114,7 @@ void TBakiyeDenetcisi::siparisSekmesiKur() {
        miktar("STHAR_GCMIK", "Sipariş Miktarı"), miktar("TESLIMMIK", "Gönderilen Miktar"),
        miktar("KALANMIK", "Kalan Miktar")}};
   spec.canLoad = [] { return App().GirisBasarili; };
+  spec.readAll = true;
   m_bakiyeler = new ListPage(m_b.conn, std::move(spec));
   QHBoxLayout* t = m_bakiyeler->toolbar();
   t->insertWidget(0, new QLabel(QStringLiteral("Başlangıç Tarihi")));
@@ -209,6 +211,7 @@ void TBakiyeDenetcisi::destekSekmeleriKur() {
                       GridColumn{"inc_key_no", "inc_key_no", 40, K::Integer}.locked()},
                      QStringLiteral("Yenile")};
   islem.canLoad = [] { return App().GirisBasarili; };
+  islem.readAll = true;
   m_islemler = new ListPage(m_b.conn, std::move(islem));
   auto* kapat = new QPushButton(QStringLiteral("İşlemleri Kapat"));
   kapat->setObjectName(QStringLiteral("btnIslemleriKapat"));
@@ -223,6 +226,7 @@ void TBakiyeDenetcisi::destekSekmeleriKur() {
                 << miktar("miktar", "Sipariş Miktarı", true) << miktar("TESLIMMIK", "Sevk Edilen", true)
                 << miktar("KALANMIK", "Kalan Miktar", true) << tutar("kalantutar", "Kalan Tutar", true);
   hazir.canLoad = [] { return App().GirisBasarili; };
+  hazir.readAll = true;
   m_sevkeHazir = new ListPage(m_b.conn, std::move(hazir));
   connect(m_sevkeHazir->grid(), &grid::Grid::cellDoubleClicked, this, [this] { grdSevkeHazirDblClick(); });
   sekmeyeKoy(sekme(QStringLiteral("Sevke Hazır"), "tabSevkeHazir"), m_sevkeHazir);
@@ -233,6 +237,7 @@ void TBakiyeDenetcisi::destekSekmeleriKur() {
               << miktar("KALANMIK", "Kalan Miktar", true) << miktar("stok_satsipmik", "Satıcı Siparişi", true)
               << tutar("kalantutar", "Kalan Sip. Tutarı", true);
   yok.canLoad = [] { return App().GirisBasarili; };
+  yok.readAll = true;
   m_sevkEdilemeyen = new ListPage(m_b.conn, std::move(yok));
   sekmeyeKoy(sekme(QStringLiteral("Sevk Edilemeyen"), "tabSevkEdilemeyen"), m_sevkEdilemeyen);
 }
@@ -288,6 +293,7 @@ void TBakiyeDenetcisi::plasiyerSekmeleriKur() {
                   tutar("kalantutar", "Kalan Tutar")},
                  QStringLiteral("Yenile")};
   b.canLoad = [] { return App().GirisBasarili; };
+  b.readAll = true;
   m_plsBakiye = new ListPage(m_b.conn, std::move(b));
   auto* w1 = new QWidget;
   w1->setObjectName(QStringLiteral("tabMusteriSiparisBakiye"));
@@ -300,6 +306,7 @@ void TBakiyeDenetcisi::plasiyerSekmeleriKur() {
                   GridColumn{"KALEM_SAYISI", "Kalem Sayısı", 60, K::Integer}, tutar("TUTAR", "Tutar", true)},
                  QStringLiteral("Yenile")};
   i.canLoad = [] { return App().GirisBasarili; };
+  i.readAll = true;
   m_plsIrsaliye = new ListPage(m_b.conn, std::move(i));
   auto* w2 = new QWidget;
   w2->setObjectName(QStringLiteral("tabBekleyenIrsaliye"));
