@@ -18,6 +18,7 @@
 #include "ui/common/grid/Grid.h"
 
 #include <QAction>
+#include <QDate>
 #include <QMenu>
 
 namespace {
@@ -93,6 +94,13 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   QObject::connect(sp, &siparis::TSiparisKontrolcu::sepeteEkleIstendi, s, [s](int siparisNo) {
     s->sepetSayfasi()->sepet().siparisiSepeteEkle(siparisNo);
   });
+  // An open order balance line into the basket, and the search grid's two balance items.
+  QObject::connect(sp, &siparis::TSiparisKontrolcu::bakiyeSepeteEkleIstendi, s,
+                   [s](const QString& stokKodu, const QString& fisNo, double kalan) {
+                     s->sepetSayfasi()->sepet().bakiyeyiSepeteEkle(stokKodu, fisNo, kalan, QDate::currentDate());
+                   });
+  QObject::connect(a->aramaSayfasi(), &katalog::TAramaSayfasi::menuIstegi, sp,
+                   &siparis::TSiparisKontrolcu::aramaMenusu);
   QObject::connect(sp, &siparis::TSiparisKontrolcu::siparisBildirimi, m, [m](const QString& mesaj, int sayi) {
     m->PopupMessage(mesaj, QString::number(sayi), UyariKonusu::SiparisOnay);
   });
