@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QTabWidget>
+#include <QDate>
 #include <QMenu>
 
 namespace {
@@ -106,6 +107,13 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   QObject::connect(sp, &siparis::TSiparisKontrolcu::sepeteEkleIstendi, s, [s](int siparisNo) {
     s->sepetSayfasi()->sepet().siparisiSepeteEkle(siparisNo);
   });
+  // An open order balance line into the basket, and the search grid's two balance items.
+  QObject::connect(sp, &siparis::TSiparisKontrolcu::bakiyeSepeteEkleIstendi, s,
+                   [s](const QString& stokKodu, const QString& fisNo, double kalan) {
+                     s->sepetSayfasi()->sepet().bakiyeyiSepeteEkle(stokKodu, fisNo, kalan, QDate::currentDate());
+                   });
+  QObject::connect(a->aramaSayfasi(), &katalog::TAramaSayfasi::menuIstegi, sp,
+                   &siparis::TSiparisKontrolcu::aramaMenusu);
   QObject::connect(sp, &siparis::TSiparisKontrolcu::siparisBildirimi, m, [m](const QString& mesaj, int sayi) {
     m->PopupMessage(mesaj, QString::number(sayi), UyariKonusu::SiparisOnay);
   });

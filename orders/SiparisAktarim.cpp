@@ -341,8 +341,8 @@ bool SiparisAktarim::netsiseAktar(AktarimPenceresi& w) {
   switch (s.durum) {
     case Durum::Aktarildi:
     case Durum::KayitliBulundu:
-      // The dispatch-note window that may follow a transfer does not exist in this program yet,
-      // so its question is not asked.
+      // The dispatch note follows on the ERP order's customer, as the print names it.
+      if (m_props.IsIrsaliye && irsaliyeyeCevir && OnayAl(QString::fromUtf8(kIrsaliyeSorusu))) irsaliyeyeCevir(s.cariKod);
       return true;
     case Durum::Alinamadi:
       MesajGoster(s.mesaj, mtDikkat);

@@ -51,6 +51,7 @@ inline constexpr const char* kBasilamadi = "Sipariş Basılamadı. Hata mesaji: 
 // Another transfer holds the order right now (its transaction has not ended).
 inline constexpr const char* kAktariliyor = "Sipariş başka bir kullanıcı tarafından aktarılıyor...";
 inline constexpr const char* kNakliye = "NAKLİYE YAZILACAK";
+inline constexpr const char* kIrsaliyeSorusu = "Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?";
 // The edition whose ERP documents carry "E" in the one-letter header field.
 inline constexpr const char* kVenmoral = "venmoral";
 
@@ -147,6 +148,10 @@ class SiparisAktarim {
 
   // Where prints are written (empty: the print job's default folder).
   void setBasimKlasoru(const QString& klasor) { m_basimKlasoru = klasor; }
+
+  // The dispatch-note window for the transferred ERP order's customer, offered after a single
+  // transfer when option IsIrsaliye is on (empty: not offered).
+  std::function<void(const QString& cariKod)> irsaliyeyeCevir;
 
   // One order, in one transaction, without questions or messages of its own (the ERP session
   // still tells the user when the kernel, the company or a print fails). `kaydedildi` runs after

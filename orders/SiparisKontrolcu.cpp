@@ -3,13 +3,19 @@
 #include "core/GorunurlukKurallari.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "core/PropertyStore.h"
+#include "orders/BakiyeSayfalari.h"
 #include "orders/DetayAktarim.h"
 #include "orders/MusteriSiparisleri.h"
 #include "orders/SiparisAktarim.h"
+#include "orders/SiparisBirlestirme.h"
 #include "orders/SiparisDetay.h"
 #include "orders/SiparisOnaySayfasi.h"
 #include "ui/common/Cerceve.h"
+#include "ui/common/ListPage.h"
+
+#include <QTabWidget>
 
 namespace siparis {
 
@@ -20,6 +26,8 @@ TSiparisKontrolcu::TSiparisKontrolcu(TCerceve& cerceve) : TKontrolcu(cerceve) {
 
 void TSiparisKontrolcu::kur() {
   TOturum& o = oturum();
+  // First, so that its tabs go before the queue's page at the close.
+  bakiyeSayfalariniKur();
   TPropertyStore* store = &o.kontrolOzellikleri();
   m_siparisOnay = sayfayaKoy(yer("tabSiparisOnay"), new TSiparisOnaySayfasi(o.dbSirket(), o.user(), store));
   m_siparisOnay->programAktif = [this] { return cerceve().programAktif(); };
@@ -45,8 +53,10 @@ void TSiparisKontrolcu::kur() {
   m_siparisOnay->listeAktar = [this] { SiparisListeAktar(); };
   // The detail window's "Netsis'e Aktar" and the queue's "Netsis'e Aktar ve Yazdır": both transfer
   // through the ERP layer on the company connection.
-  m_netsiseAktarici = [&o](TFrmSiparisDetay& w) {
+  m_netsiseAktarici = [this, &o](TFrmSiparisDetay& w) {
     aktarim::SiparisAktarim a(o.dbSirket(), o.props(), o.user());
+    // A single transfer that asks for the dispatch note opens the combining window.
+    a.irsaliyeyeCevir = [this](const QString& cariKod) { DetaydanIrsaliye(cariKod); };
     aktarim::detayPenceresindenAktar(w, a);
   };
 
@@ -66,7 +76,60 @@ void TSiparisKontrolcu::zamanlayicilariAyarla(const Gorunurluk& g) {
   g.tmrSiparisOnay ? m_tmrSiparisOnay.start() : m_tmrSiparisOnay.stop();
 }
 
+void TSiparisKontrolcu::baslangicTamam() {
+  if (oturum().props().SiparisBakiyeGorunsun) SiparisBakiyeleriGoster();
+}
+
 void TSiparisKontrolcu::kapat() { m_tmrSiparisOnay.stop(); }
+
+void TSiparisKontrolcu::bakiyeSayfalariniKur() {
+  TOturum& o = oturum();
+  bakiye::BakiyeYerleri y;
+  y.siparis = cerceve().bul<QTabWidget>("pgcSiparis");
+  y.siparisBakiyeSekmesi = yer("tabSiparisBakiye");
+  y.satisDestek = cerceve().bul<QTabWidget>("pgcSatisDestek");
+  y.plasiyer = cerceve().bul<QTabWidget>("pgcPlasiyer");
+  y.sepeteEkle = [this](const QString& stok, const QString& fis, double kalan) {
+    emit bakiyeSepeteEkleIstendi(stok, fis, kalan);
+  };
+  // The combining window opens without the darkened backdrop; the backdrop comes back afterwards,
+  // also when the window ends in an error.
+  y.arkaplansiz = [this](const std::function<void()>& ac) {
+    cerceve().karartmaAcik(false);
+    struct GeriKoy {
+      TCerceve& c;
+      ~GeriKoy() {
+        if (!c.kapaniyor()) c.karartmaAcik(true);
+      }
+    } geriKoy{cerceve()};
+    ac();
+  };
+  m_bakiye = bakiye::bakiyeSayfalariniKur({o.dbSirket(), o.props(), o.user(), {}}, y, &cerceve());
+  m_bakiye->setParent(this);  // the window stays the parent of its dialogs
+  // The pages it made go with the controller: the list on "Sipariş Bakiyeleri" and the tabs it
+  // added to the sales-support and salesman pages.
+  if (m_bakiye->siparisBakiyeleri()) sahiplen(m_bakiye->siparisBakiyeleri());
+  for (ListPage* p : {m_bakiye->bakiyeIslemleri(), m_bakiye->sevkeHazir(), m_bakiye->sevkEdilemeyen(),
+                      m_bakiye->plsSiparisBakiye(), m_bakiye->plsIrsaliye()})
+    if (p) sahiplen(p->parentWidget());
+  if (auto* islemler = cerceve().bul<QWidget>("tabIslemler")) sahiplen(islemler);
+}
+
+void TSiparisKontrolcu::SiparisBakiyeleriGoster() {
+  if (!m_bakiye || !m_bakiye->siparisBakiyeleriGetir()) return;
+  QWidget* sekme = yer("tabSiparisBakiye");
+  if (auto* t = cerceve().bul<QTabWidget>("pgcSiparis")) t->setCurrentWidget(sekme);
+  cerceve().sayfayaGec(sekme);
+}
+
+void TSiparisKontrolcu::DetaydanIrsaliye(const QString& cariKod) {
+  TOturum& o = oturum();
+  bakiye::siparisBirlestirmeAc({o.dbSirket(), o.props(), o.user(), {}}, cariKod, false, &cerceve());
+}
+
+void TSiparisKontrolcu::aramaMenusu(const QString& item, const QString& stokKodu) {
+  if (m_bakiye) m_bakiye->aramaMenusu(item, stokKodu);
+}
 
 bool TSiparisKontrolcu::siparisOnayGorunur() const { return cerceve().sayfaGorunur(yer("tabSiparisOnay")); }
 

@@ -200,6 +200,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoSiparis(db);
     createDemoErp(db, o);
     createDemoInvoices(db, o);
+    createDemoBakiye(db);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));

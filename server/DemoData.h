@@ -89,5 +89,7 @@ void createDemoErp(QSqlDatabase& db, const DemoOptions& options);
 // The ERP documents of the statements' invoices and the salesman's visits and collections (after
 // the ERP part, so their stock movements count into the balances).
 void createDemoInvoices(QSqlDatabase& db, const DemoOptions& options);
+// Open order balances, marks and scratch rows over the ERP orders (after createDemoErp).
+void createDemoBakiye(QSqlDatabase& db);
 
 }  // namespace standin

@@ -80,6 +80,7 @@ ProcRegistry::ProcRegistry() {
   registerSiparisDetayProcs(*this);
   registerSiparisOnayProcs(*this);
   registerFaturaTahsilatProcs(*this);
+  registerSiparisBakiyeProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

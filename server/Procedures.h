@@ -104,5 +104,10 @@ void registerOrderProcs(ProcRegistry& r);
 void registerSiparisDetayProcs(ProcRegistry& r);
 void registerSiparisOnayProcs(ProcRegistry& r);
 void registerFaturaTahsilatProcs(ProcRegistry& r);
+void registerSiparisBakiyeProcs(ProcRegistry& r);
+
+// Refuses the call unless the session may see the orders of `cari`: the customer himself (or an
+// account of his group), a salesman serving him, or sales support.
+void cariGerekli(ProcContext& c, const char* proc, const QString& cari);
 
 }  // namespace standin

@@ -66,6 +66,9 @@ const QVector<Rule>& rules() {
       {QRegularExpression(R"(\bRIGHT\s*\()", ci), QStringLiteral("SQL_RIGHT(")},
       {QRegularExpression(R"(\bLEN\s*\()", ci), QStringLiteral("LENGTH(")},
       {QRegularExpression(R"(\bN$)"), QString()},  // N'...' : the N before a literal
+      // The ERP's updatable names of its order lines and stock movements are views here, whose
+      // updates SQLite does not count; the callers check the count, so the tables are updated.
+      {QRegularExpression(R"(\bUPDATE\s+(SIPATRA|STHAR)\b)", ci), QStringLiteral("UPDATE TBL\\1")},
   };
   return r;
 }

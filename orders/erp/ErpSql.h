@@ -11,7 +11,7 @@ inline constexpr db::Statement SubeKosul{
 // ---- opening a company ----
 inline constexpr db::Statement Sirket{"erp.Sirket", "SELECT SIRKET FROM TBLERPSIRKET WHERE SIRKET=:SIRKET"};
 inline constexpr db::Statement Kullanici{
-    "erp.Kullanici", "SELECT SIFRE_OZET,TUZ FROM TBLERPKULLANICI WHERE KULLANICI=:KULLANICI AND AKTIF=1"};
+    "erp.Kullanici", "SELECT SIFRE_OZET,TUZ,ISNULL(SUBELER,'') AS SUBELER FROM TBLERPKULLANICI WHERE KULLANICI=:KULLANICI AND AKTIF=1"};
 inline constexpr db::Statement SubeParametre{
     "erp.SubeParametre", "SELECT SUBE_KODU,ISNULL(DEPO_KODU,0) AS DEPO_KODU FROM TBLSFATUPRM WHERE SUBE_KODU=:SUBE_KODU"};
 

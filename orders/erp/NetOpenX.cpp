@@ -445,6 +445,14 @@ std::unique_ptr<ISirket> IKernel::yeniSirket(int, const QString& vtAdi, const QS
     k.open();
     if (!k.next() || ozet(k.str(QStringLiteral("TUZ")), sifre) != k.str(QStringLiteral("SIFRE_OZET")).toLower())
       throw NetOpenXHatasi(QStringLiteral("Kullanıcı adı veya şifre hatalı"));
+    // A user who serves some branches only writes nothing for another one.
+    const QString subeler = k.str(QStringLiteral("SUBELER")).trimmed();
+    if (!subeler.isEmpty()) {
+      bool hizmet = false;
+      for (const QString& s : subeler.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (s.trimmed() == QString::number(sube)) hizmet = true;
+      if (!hizmet) throw NetOpenXHatasi(QStringLiteral("%1 numaralı şubede yetkiniz yok").arg(sube));
+    }
     db::Query p(m_conn, sql::erp::SubeParametre);
     p.bind(QStringLiteral("SUBE_KODU"), sube);
     p.open();

@@ -58,6 +58,8 @@ db::RowSetPtr apBekleyenSiparisImza(ProcContext& c) {
                   {{"KILIT", c.in("KILIT")}});
 }
 
+}  // namespace
+
 // Whether the session may see the orders of `cari`.
 void cariGerekli(ProcContext& c, const char* proc, const QString& cari) {
   const int tip = c.oturumTipi();
@@ -80,6 +82,8 @@ void cariGerekli(ProcContext& c, const char* proc, const QString& cari) {
   }
   if (!izin) reddet(proc, QStringLiteral("Bu işlem için yetkiniz bulunmamaktadır."));
 }
+
+namespace {
 
 // ONAY "E": transferred orders; otherwise those not yet transferred (waiting or failed).
 const char* const kMusteriKosulu =

@@ -55,11 +55,14 @@ CREATE TABLE tb_siparisdetay (
 CREATE INDEX ix_siparisdetay_no ON tb_siparisdetay(SIPARIS_NO);
 
 -- What was done with an open order balance: "IPTAL" with durum "A" when it was put back into the
--- basket (the balance is cancelled on the ERP side later).
+-- basket (the balance is cancelled on the ERP side later), or a salesman's "SEVK"/"IPTAL" mark;
+-- staff close it ("K") with their code and the time. One key name, inc_key_no, as every
+-- statement names it.
 CREATE TABLE tb_siparisbakiyeislem (
-  inckeyno INTEGER PRIMARY KEY AUTOINCREMENT, cari_kod TEXT COLLATE TRCI, islem_tarih DATETIME,
+  inc_key_no INTEGER PRIMARY KEY AUTOINCREMENT, cari_kod TEXT COLLATE TRCI, islem_tarih DATETIME,
   stok_kodu TEXT COLLATE TRCI, siparis_no TEXT COLLATE TRCI, kalan_miktar REAL, islem TEXT COLLATE TRCI,
-  durum TEXT COLLATE TRCI, ACIKLAMA TEXT COLLATE TRCI, KAYITID TEXT COLLATE TRCI, TERMINALNO INTEGER
+  durum TEXT COLLATE TRCI, ACIKLAMA TEXT COLLATE TRCI, KAYITID TEXT COLLATE TRCI, TERMINALNO INTEGER,
+  kapatan_kullanici TEXT COLLATE TRCI, kapatma_tarihi DATETIME
 );
 
 -- The ERP's order lines. STHAR_GCKOD 'G' incoming (supplier order), 'C' outgoing (customer order);

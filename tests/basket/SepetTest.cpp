@@ -49,6 +49,7 @@ class SepetTest : public testsupport::StandinTest {
     plasiyer.TerninalNo = 1;
     plasiyer.PlasiyerCariKisit << QStringLiteral("AND PLASIYER_KODU = 'PLS01'");
     calistir(conn, "DELETE FROM tb_sepet");
+    calistir(conn, "DELETE FROM tb_siparisbakiyeislem");  // the demo salesman's marks
     // Four ordinary products with a price, minimum 1 and no case.
     auto r = calistir(conn, "SELECT STOK_KODU FROM TB_STOKSABIT WHERE LISTE_FIAT > 0 ORDER BY rowid LIMIT 4");
     for (int i = 0; i < r->fetchedCount(); ++i) urun << r->value(i, 0).toString();

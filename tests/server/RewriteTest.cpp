@@ -35,6 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SELECT RIGHT(KOD,4) FROM T", "SELECT SQL_RIGHT(KOD,4) FROM T"},
         Case{"SELECT LEN(KOD) FROM T", "SELECT LENGTH(KOD) FROM T"},
         Case{"SELECT A FROM T WHERE B = N'Şişli'", "SELECT A FROM T WHERE B = 'Şişli'"},
+        // The ERP's updatable names: their tables (the views do not count changed rows).
+        Case{"UPDATE SIPATRA SET STHAR_HTUR = 'K' WHERE FISNO = :F", "UPDATE TBLSIPATRA SET STHAR_HTUR = 'K' WHERE FISNO = :F"},
+        Case{"update  STHAR set A=1", "UPDATE TBLSTHAR set A=1"},
+        Case{"SELECT * FROM SIPATRA", "SELECT * FROM SIPATRA"},
         // Literals are never touched.
         Case{"SELECT 'dbo.x WITH (NOLOCK) ISNULL( TOP 5' FROM dbo.T",
              "SELECT 'dbo.x WITH (NOLOCK) ISNULL( TOP 5' FROM T"},

@@ -1,0 +1,192 @@
+#include "orders/SiparisKapatma.h"
+
+#include "core/Utilities.h"
+#include "core/db/Query.h"
+#include "orders/BakiyeSql.h"
+#include "ui/common/Prompter.h"
+#include "ui/common/Rehber.h"
+#include "ui/common/grid/Grid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace bakiye {
+
+QVector<grid::GridColumn> kapatmaKolonlari() {
+  using K = grid::ColumnKind;
+  return {
+      {"STHAR_TARIH", "Belge Tarihi", 80, K::Date},
+      {"FISNO", "Belge No", 130},
+      {"SIPDURUM", "Sipariş Türü", 80},
+      {"STRA_SIPKONT", "KN", 30, K::Integer},
+      {"STHAR_TESTAR", "Teslim Tarihi", 80, K::Date},
+      {"STOK_KODU", "Stok Kodu", 110},
+      {"STOK_ADI", "Stok Adı", 220},
+      {"STHAR_GCMIK", "Miktar", 55, K::Quantity},
+      {"TESLIMMIK", "Teslim Miktar", 90, K::Quantity},
+      {"KALANMIK", "Kalan Miktar", 85, K::Quantity},
+      grid::GridColumn{"STHAR_BF", "Brüt Fiyat", 75, K::Money}.withFormat(QStringLiteral(",0.00;-,0.00")),
+      {"INCKEYNO", "Sıra", 45, K::Integer},
+      grid::GridColumn{"STHAR_NF", "Net Fiyat", 70, K::Money}.hidden(),
+      grid::GridColumn{"DEPO_KODU", "Depo Kodu", 40, K::Integer}.hidden(),
+      grid::GridColumn{"INC_KEY_NO", "INC_KEY_NO", 40, K::Integer}.hidden(),
+      grid::GridColumn{"STHAR_ACIKLAMA", "Cari Kod", 90}.hidden(),
+  };
+}
+
+bool kapatVeBildir(const PencereBaglami& b, const QVector<AcikSatir>& secili, int sube, bool isaretler,
+                   KapatmaSonucu& sonuc) {
+  SiparisKapatici k(b.conn, b.props, b.user);
+  sonuc = k.kapat(secili, sube, isaretler);
+  switch (sonuc.durum) {
+    case KapatmaSonucu::Tamam:
+      MesajGoster(QString::fromUtf8(kKapatildi), mtOlumlu);
+      return true;
+    case KapatmaSonucu::Kismen:
+      MesajGoster(QStringLiteral("%1 satır kapatıldı. Başka bir kullanıcı tarafından kapatılmış, teslim edilmiş ya da "
+                                 "bu şubenin olmayan satırlar kapatılmadı:\n%2")
+                      .arg(sonuc.kapanan)
+                      .arg(sonuc.kapanmayanlar.join(QLatin1Char('\n'))),
+                  mtDikkat);
+      return false;
+    case KapatmaSonucu::Hata:
+      MesajGoster(QString::fromUtf8(kUyari).arg(sonuc.mesaj), mtUyari);
+      return false;
+    case KapatmaSonucu::SessizSon:
+      return false;
+  }
+  return false;
+}
+
+TfrmSiparisKapatma::TfrmSiparisKapatma(PencereBaglami baglam, QWidget* parent)
+    : TAcikSatirPenceresi(std::move(baglam), QStringLiteral("Sipariş Kapatma"), kapatmaKolonlari(), true, parent) {
+  setObjectName(QStringLiteral("TfrmSiparisKapatma"));
+  ustSatir()->addWidget(new QLabel(QStringLiteral("Şube Kodu"), this));
+  ustSatir()->addWidget(m_cmbSube);
+  ustSatir()->addStretch();
+  auto* alt = new QHBoxLayout;
+  alt->addStretch();
+  auto* btn = new QPushButton(QStringLiteral("Siparişleri Kapat"), this);
+  btn->setObjectName(QStringLiteral("btnSiparisleriKapat"));
+  btn->setAutoDefault(false);
+  connect(btn, &QPushButton::clicked, this, [this] { btnSiparisleriKapatClick(); });
+  alt->addWidget(btn);
+  govde()->addLayout(alt);
+}
+
+void TfrmSiparisKapatma::cariIleAc(const QString& cariKod, bool isaretlerle) {
+  setIsaretler(isaretlerle);
+  setCariKodu(cariKod);
+  btnStoklariGetirClick();
+}
+
+void TfrmSiparisKapatma::btnStoklariGetirClick() {
+  if (!siparisNo().isEmpty())
+    satirlariAc(sql::bakiye::KapatmaSiparisNo, {{QStringLiteral("FISNO"), siparisNo()}});
+  else if (cariKodu().isEmpty())
+    m_edtCariKodu->setFocus();
+  else if (isaretler())
+    satirlariAc(sql::bakiye::KapatmaIsaretli, {{QStringLiteral("CKOD1"), cariKodu()},
+                                               {QStringLiteral("CKOD2"), cariKodu()},
+                                               {QStringLiteral("ISLEM"), QStringLiteral("IPTAL")}});
+  else
+    satirlariAc(sql::bakiye::KapatmaCari, {{QStringLiteral("CKOD1"), cariKodu()}, {QStringLiteral("CKOD2"), cariKodu()}});
+}
+
+void TfrmSiparisKapatma::btnSiparisleriKapatClick() {
+  if (m_grid->rowSet() && !satirVar()) {
+    m_edtSiparisNo->setFocus();
+    return;
+  }
+  const QVector<AcikSatir> secili = secililer();
+  if (secili.isEmpty()) {
+    MesajGoster(QString::fromUtf8(kSatirSecilmedi), mtDikkat);
+    return;
+  }
+  if (!OnayAl(QString::fromUtf8(kKapatmaOnay))) return;
+  const bool isaret = isaretler();
+  if (kapatVeBildir(m_b, secili, sube(), isaret, m_son)) {
+    m_edtSiparisNo->clear();
+    m_edtCariKodu->clear();
+    setIsaretler(false);
+    satirlariKapat();
+  } else if (m_son.kapanan > 0) {
+    btnStoklariGetirClick();  // what was closed leaves the list
+  }
+}
+
+TfrmMarkaSiparisKapatma::TfrmMarkaSiparisKapatma(PencereBaglami baglam, QWidget* parent)
+    : TAcikSatirPenceresi(std::move(baglam), QStringLiteral("Sipariş Kapatma"), kapatmaKolonlari(), false, parent) {
+  setObjectName(QStringLiteral("TfrmMarkaSiparisKapatma"));
+  m_edtMarka = new QLineEdit(this);
+  m_edtMarka->setObjectName(QStringLiteral("edtMarka"));
+  ustSatir()->addWidget(new QLabel(QStringLiteral("Marka"), this));
+  ustSatir()->addWidget(m_edtMarka);
+  auto* r = new QToolButton(this);
+  r->setText(QStringLiteral("..."));
+  connect(r, &QToolButton::clicked, this, [this] {
+    QString kod;
+    TRehber::RehberCreate(rbMarka, false, kod);
+    if (!kod.isEmpty()) m_edtMarka->setText(kod);
+  });
+  ustSatir()->addWidget(r);
+  ustSatir()->addWidget(stokGetirDugmesi());
+  ustSatir()->addWidget(new QLabel(QStringLiteral("Şube Kodu"), this));
+  ustSatir()->addWidget(m_cmbSube);
+  ustSatir()->addStretch();
+  connect(m_edtMarka, &QLineEdit::textEdited, this, [this] { satirlariKapat(); });
+  connect(m_edtMarka, &QLineEdit::editingFinished, this, [this] { edtMarkaExit(); });
+  auto* alt = new QHBoxLayout;
+  alt->addStretch();
+  auto* btn = new QPushButton(QStringLiteral("Siparişleri Kapat"), this);
+  btn->setObjectName(QStringLiteral("btnSiparisleriKapat"));
+  btn->setAutoDefault(false);
+  connect(btn, &QPushButton::clicked, this, [this] { btnSiparisleriKapatClick(); });
+  alt->addWidget(btn);
+  govde()->addLayout(alt);
+}
+
+bool TfrmMarkaSiparisKapatma::edtMarkaExit() {
+  if (m_edtMarka->text().trimmed().isEmpty()) return true;
+  db::Query q(m_b.conn, sql::bakiye::MarkaKontrol);
+  q.bind(QStringLiteral("MARKA"), TrHarfCevir(m_edtMarka->text().trimmed()));
+  q.open();
+  if (q.next()) return true;
+  m_edtMarka->setFocus();
+  return false;
+}
+
+void TfrmMarkaSiparisKapatma::btnStoklariGetirClick() {
+  if (m_edtMarka->text().trimmed().isEmpty()) {
+    m_edtMarka->setFocus();
+    return;
+  }
+  satirlariAc(sql::bakiye::KapatmaMarka, {{QStringLiteral("MKOD"), m_edtMarka->text().trimmed()}});
+}
+
+void TfrmMarkaSiparisKapatma::btnSiparisleriKapatClick() {
+  if (m_grid->rowSet() && !satirVar()) {
+    m_edtMarka->setFocus();
+    return;
+  }
+  const QVector<AcikSatir> secili = secililer();
+  if (secili.isEmpty()) {
+    MesajGoster(QString::fromUtf8(kKapatilacakSecilmedi), mtDikkat);
+    return;
+  }
+  if (!OnayAl(QString::fromUtf8(kKapatmaOnay))) return;
+  if (kapatVeBildir(m_b, secili, sube(), false, m_son)) {
+    m_edtMarka->clear();
+    satirlariKapat();
+  } else if (m_son.kapanan > 0) {
+    btnStoklariGetirClick();
+  }
+}
+
+}  // namespace bakiye
