@@ -15,8 +15,34 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace bakiye {
+
+namespace {
+
+// Both closing windows close alike: a list without rows sends the user back to `odak`, an empty
+// selection is told with `bosMesaj`, then the question and the close. When every line closed the
+// window is emptied (`temizle`); when only some did, what was closed leaves the list.
+void secilenleriKapat(TAcikSatirPenceresi& w, const PencereBaglami& b, QLineEdit* odak, const char* bosMesaj,
+                      bool isaretler, KapatmaSonucu& son, const std::function<void()>& temizle) {
+  if (w.grdSiparis()->rowSet() && !w.satirVar()) {
+    odak->setFocus();
+    return;
+  }
+  const QVector<AcikSatir> secili = w.secililer();
+  if (secili.isEmpty()) {
+    MesajGoster(QString::fromUtf8(bosMesaj), mtDikkat);
+    return;
+  }
+  if (!OnayAl(QString::fromUtf8(kKapatmaOnay))) return;
+  if (kapatVeBildir(b, secili, w.sube(), isaretler, son))
+    temizle();
+  else if (son.kapanan > 0)
+    w.btnStoklariGetirClick();
+}
+
+}  // namespace
 
 QVector<grid::GridColumn> kapatmaKolonlari() {
   using K = grid::ColumnKind;
@@ -100,25 +126,12 @@ void TfrmSiparisKapatma::btnStoklariGetirClick() {
 }
 
 void TfrmSiparisKapatma::btnSiparisleriKapatClick() {
-  if (m_grid->rowSet() && !satirVar()) {
-    m_edtSiparisNo->setFocus();
-    return;
-  }
-  const QVector<AcikSatir> secili = secililer();
-  if (secili.isEmpty()) {
-    MesajGoster(QString::fromUtf8(kSatirSecilmedi), mtDikkat);
-    return;
-  }
-  if (!OnayAl(QString::fromUtf8(kKapatmaOnay))) return;
-  const bool isaret = isaretler();
-  if (kapatVeBildir(m_b, secili, sube(), isaret, m_son)) {
+  secilenleriKapat(*this, m_b, m_edtSiparisNo, kSatirSecilmedi, isaretler(), m_son, [this] {
     m_edtSiparisNo->clear();
     m_edtCariKodu->clear();
     setIsaretler(false);
     satirlariKapat();
-  } else if (m_son.kapanan > 0) {
-    btnStoklariGetirClick();  // what was closed leaves the list
-  }
+  });
 }
 
 TfrmMarkaSiparisKapatma::TfrmMarkaSiparisKapatma(PencereBaglami baglam, QWidget* parent)
@@ -171,22 +184,10 @@ void TfrmMarkaSiparisKapatma::btnStoklariGetirClick() {
 }
 
 void TfrmMarkaSiparisKapatma::btnSiparisleriKapatClick() {
-  if (m_grid->rowSet() && !satirVar()) {
-    m_edtMarka->setFocus();
-    return;
-  }
-  const QVector<AcikSatir> secili = secililer();
-  if (secili.isEmpty()) {
-    MesajGoster(QString::fromUtf8(kKapatilacakSecilmedi), mtDikkat);
-    return;
-  }
-  if (!OnayAl(QString::fromUtf8(kKapatmaOnay))) return;
-  if (kapatVeBildir(m_b, secili, sube(), false, m_son)) {
+  secilenleriKapat(*this, m_b, m_edtMarka, kKapatilacakSecilmedi, false, m_son, [this] {
     m_edtMarka->clear();
     satirlariKapat();
-  } else if (m_son.kapanan > 0) {
-    btnStoklariGetirClick();
-  }
+  });
 }
 
 }  // namespace bakiye
