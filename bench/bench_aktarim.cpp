@@ -3,6 +3,7 @@
 // against the stand-in served over TDS, round trips counted by the server) with no delay and with
 // a delay on every reply, and over the in-process stand-in for comparison.
 //   bench_aktarim [orders] [latency-ms] [tds|standin]     (defaults: 200 orders, 50 ms, both routes)
+#include "bench/ortak/Rotalar.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/Utilities.h"
@@ -14,14 +15,12 @@
 #include "server/StandinBackend.h"
 #include "server/StandinDb.h"
 #include "server/Stats.h"
-#include "server/tds/TdsServer.h"
 #include "ui/common/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QUuid>
 #include <cstdio>
 #include <functional>
 
@@ -40,13 +39,6 @@ QVector<int> siparisler(const QString& file, int adet, quint32 seed) {
   return nolar;
 }
 
-struct Rota {
-  const char* ad;
-  std::function<db::DataSource()> kaynak;
-  std::function<qint64()> sayac;
-  std::function<void(int)> gecikme;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,56 +56,23 @@ int main(int argc, char** argv) {
   o.customers = 50;
   standin::createDemoDatabase(file, o);
 
-  standin::tds::ServerOptions so;
-  so.file = file;
-  so.user = QStringLiteral("kavlena");
-  so.password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  standin::tds::Server server(so);
-  QString error;
-  if (!server.start(&error)) {
-    std::fprintf(stderr, "bench_aktarim: %s\n", qPrintable(error));
-    return 1;
-  }
-  const Rota rotalar[] = {
-      {"TDS (Qt ODBC + FreeTDS)",
-       [&] {
-         db::DataSource s;
-         s.kind = db::DataSource::MsSql;
-         s.host = QStringLiteral("127.0.0.1");
-         s.port = server.port();
-         s.database = so.database;
-         s.user = so.user;
-         s.password = so.password;
-         s.applicationName = QStringLiteral("bench-aktarim");
-         s.commandTimeoutSec = 30;
-         s.connectTimeoutSec = 30;  // FreeTDS applies it to every reply as well
-         return s;
-       },
-       [&] { return server.requests(); }, [&](int ms) { server.setLatencyMs(ms); }},
-      {"in-process stand-in",
-       [&] {
-         db::DataSource s;
-         s.kind = db::DataSource::Standin;
-         s.file = file;
-         s.applicationName = QStringLiteral("bench-aktarim");
-         return s;
-       },
-       [] { return standin::stats::calls(); }, [](int ms) { standin::stats::setLatencyMicros(ms * 1000); }},
-  };
+  bench::IkiRota iki(file);
+  if (!iki.baslat("bench_aktarim")) return 1;
+  const std::vector<bench::Rota> rotalar = iki.rotalar(30);
 
   ScriptedPrompter prompter;  // a failure's message is printed below, not shown
   std::printf("list transfer of %d approved orders of 20 lines, each printed\n\n", adet);
   std::printf("%-24s %10s %12s %14s %12s\n", "route", "delay ms", "orders/s", "trips/order", "ms/order");
   quint32 seed = 1;
-  for (const Rota& r : rotalar) {
-    if (!yalniz.isEmpty() && QString::fromLatin1(r.ad).startsWith(yalniz == QLatin1String("tds") ? "TDS" : "in-process") == false)
+  for (const bench::Rota& r : rotalar) {
+    if (!bench::IkiRota::secildi(r, yalniz))
       continue;
     for (int ms : {0, gecikme}) {
       const QVector<int> nolar = siparisler(file, adet, seed++);
       QVector<aktarim::SeciliSatir> satirlar;
       for (int no : nolar) satirlar << aktarim::SeciliSatir{no, QStringLiteral("H")};
       db::Connection conn;
-      conn.open(r.kaynak());
+      conn.open(r.kaynak(QStringLiteral("bench-aktarim")));
       TProgramUser user;
       standin::demo::personelGirisi(conn, user);
       TProperties props;
@@ -140,6 +99,5 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
   }
-  server.stop();
   return 0;
 }

@@ -3,6 +3,7 @@
 // (Qt ODBC + FreeTDS against the stand-in served over TDS, round trips counted by the server)
 // with no delay and with a delay on every reply, and over the in-process stand-in.
 //   bench_bakiye [latency-ms] [tds|standin]     (defaults: 50 ms, both routes)
+#include "bench/ortak/Rotalar.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/db/Query.h"
@@ -14,7 +15,6 @@
 #include "server/StandinBackend.h"
 #include "server/StandinDb.h"
 #include "server/Stats.h"
-#include "server/tds/TdsServer.h"
 #include "ui/common/ScriptedPrompter.h"
 
 #include <QApplication>
@@ -23,7 +23,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUuid>
 #include <cstdio>
 #include <functional>
 
@@ -74,13 +73,6 @@ QVector<bakiye::AcikSatir> satirlar(db::Connection& c, const QString& cari) {
   return out;
 }
 
-struct Rota {
-  const char* ad;
-  std::function<db::DataSource()> kaynak;
-  std::function<qint64()> sayac;
-  std::function<void(int)> gecikme;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,49 +89,16 @@ int main(int argc, char** argv) {
   o.customers = 50;
   standin::createDemoDatabase(file, o);
 
-  standin::tds::ServerOptions so;
-  so.file = file;
-  so.user = QStringLiteral("kavlena");
-  so.password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  standin::tds::Server server(so);
-  QString error;
-  if (!server.start(&error)) {
-    std::fprintf(stderr, "bench_bakiye: %s\n", qPrintable(error));
-    return 1;
-  }
-  const Rota rotalar[] = {
-      {"TDS (Qt ODBC + FreeTDS)",
-       [&] {
-         db::DataSource s;
-         s.kind = db::DataSource::MsSql;
-         s.host = QStringLiteral("127.0.0.1");
-         s.port = server.port();
-         s.database = so.database;
-         s.user = so.user;
-         s.password = so.password;
-         s.applicationName = QStringLiteral("bench-bakiye");
-         s.commandTimeoutSec = 60;
-         s.connectTimeoutSec = 60;
-         return s;
-       },
-       [&] { return server.requests(); }, [&](int ms) { server.setLatencyMs(ms); }},
-      {"in-process stand-in",
-       [&] {
-         db::DataSource s;
-         s.kind = db::DataSource::Standin;
-         s.file = file;
-         s.applicationName = QStringLiteral("bench-bakiye");
-         return s;
-       },
-       [] { return standin::stats::calls(); }, [](int ms) { standin::stats::setLatencyMicros(ms * 1000); }},
-  };
+  bench::IkiRota iki(file);
+  if (!iki.baslat("bench_bakiye")) return 1;
+  const std::vector<bench::Rota> rotalar = iki.rotalar(60);
 
   ScriptedPrompter prompter;
   std::printf("dispatch note of 50 lines from 10 orders; close of 100 lines (10 orders)\n\n");
   std::printf("%-24s %-10s %9s %10s %12s %11s\n", "route", "action", "delay ms", "total ms", "trips/line", "ms/line");
   int ilk = 1, musteri = 20;  // customers without open lines of the demo
-  for (const Rota& r : rotalar) {
-    if (!yalniz.isEmpty() && QString::fromLatin1(r.ad).startsWith(yalniz == QLatin1String("tds") ? "TDS" : "in-process") == false)
+  for (const bench::Rota& r : rotalar) {
+    if (!bench::IkiRota::secildi(r, yalniz))
       continue;
     for (int ms : {0, gecikme}) {
       const QString cariIrs = QStringLiteral("120.01.%1").arg(musteri++, 4, 10, QChar('0'));
@@ -149,7 +108,7 @@ int main(int argc, char** argv) {
       acikSiparisler(file, cariKap, ilk, 10, 10);
       ilk += 10;
       db::Connection conn;
-      conn.open(r.kaynak());
+      conn.open(r.kaynak(QStringLiteral("bench-bakiye")));
       TProgramUser user;
       standin::demo::personelGirisi(conn, user);
       TProperties props;
@@ -188,6 +147,5 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
   }
-  server.stop();
   return 0;
 }

@@ -2,6 +2,7 @@
 // SQL Server route (Qt ODBC + FreeTDS against the stand-in served over TDS, counted by the
 // server) and over the in-process stand-in (counted by the stand-in), in the same run.
 //   bench_roundtrips [latency-ms]
+#include "bench/ortak/Rotalar.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/MusteriYukle.h"
@@ -12,23 +13,16 @@
 #include "server/DemoData.h"
 #include "server/StandinBackend.h"
 #include "server/Stats.h"
-#include "server/tds/TdsServer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QUuid>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-struct Route {
-  const char* name;
-  std::function<db::DataSource(const QString&)> source;
-  std::function<qint64()> count;
-  std::function<void(int)> setLatencyMs;
-};
+using Route = bench::Rota;
 
 struct Figure {
   qint64 trips = 0;
@@ -45,7 +39,7 @@ class Program {
     App().props = m_props.get();
     App().user = &m_user;
     App().data = &m_data;
-    m_data.setBaglantiAcici([route](db::Connection& c, const db::DataSource& s) { c.open(route.source(s.applicationName)); });
+    m_data.setBaglantiAcici([route](db::Connection& c, const db::DataSource& s) { c.open(route.kaynak(s.applicationName)); });
     m_data.setDisIpServisi(QStringLiteral(""));
   }
   ~Program() {
@@ -81,11 +75,11 @@ class Program {
 };
 
 Figure measure(const Route& route, const std::function<void()>& action) {
-  const qint64 before = route.count();
+  const qint64 before = route.sayac();
   QElapsedTimer t;
   t.start();
   action();
-  return {route.count() - before, double(t.nsecsElapsed()) / 1e6};
+  return {route.sayac() - before, double(t.nsecsElapsed()) / 1e6};
 }
 
 }  // namespace
@@ -103,41 +97,9 @@ int main(int argc, char** argv) {
   o.customers = 50;
   standin::createDemoDatabase(file, o);
 
-  standin::tds::ServerOptions so;
-  so.file = file;
-  so.user = QStringLiteral("kavlena");
-  so.password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  standin::tds::Server server(so);
-  QString error;
-  if (!server.start(&error)) {
-    std::fprintf(stderr, "bench_roundtrips: %s\n", qPrintable(error));
-    return 1;
-  }
-
-  const Route routes[] = {
-      {"TDS (Qt ODBC + FreeTDS)",
-       [&](const QString& appName) {
-         db::DataSource s;
-         s.kind = db::DataSource::MsSql;
-         s.host = QStringLiteral("127.0.0.1");
-         s.port = server.port();
-         s.database = so.database;
-         s.user = so.user;
-         s.password = so.password;
-         s.applicationName = appName;
-         return s;
-       },
-       [&] { return server.requests(); }, [&](int ms) { server.setLatencyMs(ms); }},
-      {"in-process stand-in",
-       [&](const QString& appName) {
-         db::DataSource s;
-         s.kind = db::DataSource::Standin;
-         s.file = file;
-         s.applicationName = appName;
-         return s;
-       },
-       [] { return standin::stats::calls(); }, [](int ms) { standin::stats::setLatencyMicros(ms * 1000); }},
-  };
+  bench::IkiRota iki(file);
+  if (!iki.baslat("bench_roundtrips")) return 1;
+  const std::vector<Route> routes = iki.rotalar();
 
   std::printf("round trips per user action and its time with %d ms per reply\n\n", latency);
   std::printf("%-26s %-24s %7s %10s %12s\n", "action", "route", "trips", "ms (0)", "ms (latency)");
@@ -158,17 +120,16 @@ int main(int argc, char** argv) {
     for (const Route& r : routes) {
       Figure fast, slow;
       for (int pass = 0; pass < 2; ++pass) {
-        r.setLatencyMs(pass ? latency : 0);
+        r.gecikme(pass ? latency : 0);
         Program p(r);
         if (a.before) a.before(p);
         (pass ? slow : fast) = measure(r, [&] { a.run(p); });
-        r.setLatencyMs(0);
+        r.gecikme(0);
         p.logout();
       }
-      std::printf("%-26s %-24s %7lld %10.1f %12.1f\n", a.name, r.name, static_cast<long long>(slow.trips), fast.ms,
+      std::printf("%-26s %-24s %7lld %10.1f %12.1f\n", a.name, r.ad, static_cast<long long>(slow.trips), fast.ms,
                   slow.ms);
     }
   }
-  server.stop();
   return 0;
 }

@@ -7,17 +7,16 @@
 //     FILE  default /tmp/big.sqlite (made by `kavlena-standin create --products 1000000 FILE`)
 //
 // No delay is added to the replies: what is measured is the server's own time to the first rows.
+#include "bench/ortak/Rotalar.h"
 #include "catalogue/Arama.h"
 #include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "server/DemoData.h"
 #include "server/StandinBackend.h"
-#include "server/tds/TdsServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QUuid>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -55,28 +54,10 @@ int main(int argc, char** argv) {
                  qPrintable(file), qPrintable(file));
     return 1;
   }
-  standin::tds::ServerOptions so;
-  so.file = file;
-  so.user = QStringLiteral("kavlena");
-  so.password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  standin::tds::Server server(so);
-  QString error;
-  if (!server.start(&error)) {
-    std::fprintf(stderr, "bench_tds: %s\n", qPrintable(error));
-    return 1;
-  }
-  db::DataSource inProcess;
-  inProcess.kind = db::DataSource::Standin;
-  inProcess.file = file;
-  inProcess.commandTimeoutSec = 600;
-  db::DataSource tds;
-  tds.kind = db::DataSource::MsSql;
-  tds.host = QStringLiteral("127.0.0.1");
-  tds.port = server.port();
-  tds.database = so.database;
-  tds.user = so.user;
-  tds.password = so.password;
-  tds.commandTimeoutSec = 600;
+  bench::IkiRota iki(file);
+  if (!iki.baslat("bench_tds")) return 1;
+  const db::DataSource inProcess = iki.standin(QString(), 600);
+  const db::DataSource tds = iki.tds(QString(), 600);
   db::Connection local, remote;
   local.open(inProcess);
   remote.open(tds);
@@ -151,6 +132,5 @@ int main(int argc, char** argv) {
   std::printf("\nrows read per second of the blank stock-state search: in process %.0f, TDS %.0f\n", saniyede(local),
               saniyede(remote));
   remote.close();
-  server.stop();
   return 0;
 }
