@@ -19,10 +19,10 @@
 
 namespace {
 
-class ListeMainAktarimTest : public testsupport::StandinTest {
+class ListeMainAktarimTest : public testsupport::AnaPencereTest {
  protected:
   void SetUp() override {
-    StandinTest::SetUp();
+    AnaPencereTest::SetUp();
     // The print job writes into the temporary folder: this test's own.
     m_tmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", gecici.path().toLocal8Bit());
@@ -40,11 +40,6 @@ class ListeMainAktarimTest : public testsupport::StandinTest {
     ASSERT_EQ(data.KullaniciGirisTest(App().user->KullaniciKodu, QString::fromLatin1(standin::demo::kPassword), 0, false), 0);
     App().props->AyarYukle(data.dbSirket);
     App().GirisBasarili = true;
-  }
-  void kapat(TfrmListeMain& frm) {
-    App().GirisBasarili = false;
-    frm.ProgramClose();
-    App().data = nullptr;
   }
   QString durum(int no) {
     db::Query q(conn, db::Statement{"test.anapencere.durum", "select onaylanmis from tb_siparis where siparis_no=:no"});

@@ -24,20 +24,8 @@
 
 namespace {
 
-class ListeMainBakiyeTest : public testsupport::StandinTest {
+class ListeMainBakiyeTest : public testsupport::AnaPencereTest {
  protected:
-  void girisYap(TfrmListeMain& frm, TDataListeModul& data, const QString& kod, int tip) {
-    testsupport::anaPencereyiBagla(frm, data, database);
-    App().user->TerninalNo = 1;
-    App().user->KullaniciKodu = kod;
-    ASSERT_EQ(data.KullaniciGirisTest(kod, QString::fromLatin1(standin::demo::kPassword), tip, false), 0);
-    App().GirisBasarili = true;
-  }
-  void kapat(TfrmListeMain& frm) {
-    App().GirisBasarili = false;
-    frm.ProgramClose();
-    App().data = nullptr;
-  }
   static void ekran(QWidget& w, const char* dosya) {
     if (!qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) return;
     w.resize(1366, 768);

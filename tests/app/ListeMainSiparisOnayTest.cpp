@@ -22,21 +22,7 @@
 
 namespace {
 
-class ListeMainSiparisOnayTest : public testsupport::StandinTest {
- protected:
-  void girisYap(TfrmListeMain& frm, TDataListeModul& data, const QString& kod, int tip) {
-    testsupport::anaPencereyiBagla(frm, data, database);
-    App().user->TerninalNo = 1;
-    App().user->KullaniciKodu = kod;
-    ASSERT_EQ(data.KullaniciGirisTest(kod, QString::fromLatin1(standin::demo::kPassword), tip, false), 0);
-    App().GirisBasarili = true;
-  }
-  void kapat(TfrmListeMain& frm) {
-    App().GirisBasarili = false;
-    frm.ProgramClose();
-    App().data = nullptr;
-  }
-};
+class ListeMainSiparisOnayTest : public testsupport::AnaPencereTest {};
 
 TEST_F(ListeMainSiparisOnayTest, SalesSupportSeesTheQueueAndOpensAnOrderThroughTheHook) {
   QTemporaryDir klasor;

@@ -3,7 +3,10 @@
 // database (on the test's route) and which asks no outside service for the public address, with
 // the pages a logged-in user sees.
 #include "app/ListeMain.h"
+#include "core/AppContext.h"
 #include "core/DataListeModul.h"
+#include "core/ProgramUser.h"
+#include "server/DemoData.h"
 #include "tests/support/StandinFixture.h"
 
 namespace testsupport {
@@ -15,5 +18,23 @@ inline void anaPencereyiBagla(TfrmListeMain& frm, TDataListeModul& data, const S
   frm.setYardimcilar(&data, nullptr, nullptr);
   frm.SayfalariKur();
 }
+
+// A test of the main window: logs a demo user of the test's database into it (type `tip` of the
+// login procedure) and closes it again as the program does.
+class AnaPencereTest : public StandinTest {
+ protected:
+  void girisYap(TfrmListeMain& frm, TDataListeModul& data, const QString& kod, int tip) {
+    anaPencereyiBagla(frm, data, database);
+    App().user->TerninalNo = 1;
+    App().user->KullaniciKodu = kod;
+    ASSERT_EQ(data.KullaniciGirisTest(kod, QString::fromLatin1(standin::demo::kPassword), tip, false), 0);
+    App().GirisBasarili = true;
+  }
+  void kapat(TfrmListeMain& frm) {
+    App().GirisBasarili = false;
+    frm.ProgramClose();
+    App().data = nullptr;
+  }
+};
 
 }  // namespace testsupport
