@@ -24,6 +24,19 @@ TSiparisKontrolcu::TSiparisKontrolcu(TCerceve& cerceve) : TKontrolcu(cerceve) {
   connect(&m_tmrSiparisOnay, &QTimer::timeout, this, &TSiparisKontrolcu::tmrSiparisOnayTimer);
 }
 
+// The order detail and the combining window open without the darkened backdrop; it comes back
+// afterwards, also when the window ends in an error.
+void TSiparisKontrolcu::arkaplansiz(const std::function<void()>& ac) {
+  cerceve().karartmaAcik(false);
+  struct GeriKoy {
+    TCerceve& c;
+    ~GeriKoy() {
+      if (!c.kapaniyor()) c.karartmaAcik(true);
+    }
+  } geriKoy{cerceve()};
+  ac();
+}
+
 void TSiparisKontrolcu::kur() {
   TOturum& o = oturum();
   // First, so that its tabs go before the queue's page at the close.
@@ -38,17 +51,7 @@ void TSiparisKontrolcu::kur() {
     SiparisDetayAc({o.dbSirket(), o.user(), o.props(), {}}, siparisNo, &cerceve(), m_netsiseAktarici);
   };
   m_siparisOnay->siparisAc = [this](int siparisNo) {
-    if (!m_detayAcici) return;
-    // The detail window opens without the darkened backdrop; the backdrop comes back afterwards,
-    // also when the window ends in an error.
-    cerceve().karartmaAcik(false);
-    struct GeriKoy {
-      TCerceve& c;
-      ~GeriKoy() {
-        if (!c.kapaniyor()) c.karartmaAcik(true);
-      }
-    } geriKoy{cerceve()};
-    m_detayAcici(siparisNo);
+    if (m_detayAcici) arkaplansiz([&] { m_detayAcici(siparisNo); });
   };
   m_siparisOnay->listeAktar = [this] { SiparisListeAktar(); };
   // The detail window's "Netsis'e Aktar" and the queue's "Netsis'e Aktar ve Yazdır": both transfer
@@ -92,18 +95,7 @@ void TSiparisKontrolcu::bakiyeSayfalariniKur() {
   y.sepeteEkle = [this](const QString& stok, const QString& fis, double kalan) {
     emit bakiyeSepeteEkleIstendi(stok, fis, kalan);
   };
-  // The combining window opens without the darkened backdrop; the backdrop comes back afterwards,
-  // also when the window ends in an error.
-  y.arkaplansiz = [this](const std::function<void()>& ac) {
-    cerceve().karartmaAcik(false);
-    struct GeriKoy {
-      TCerceve& c;
-      ~GeriKoy() {
-        if (!c.kapaniyor()) c.karartmaAcik(true);
-      }
-    } geriKoy{cerceve()};
-    ac();
-  };
+  y.arkaplansiz = [this](const std::function<void()>& ac) { arkaplansiz(ac); };
   m_bakiye = bakiye::bakiyeSayfalariniKur({o.dbSirket(), o.props(), o.user(), {}}, y, &cerceve());
   m_bakiye->setParent(this);  // the window stays the parent of its dialogs
   // The pages it made go with the controller: the list on "Sipariş Bakiyeleri" and the tabs it

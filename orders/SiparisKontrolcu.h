@@ -67,6 +67,8 @@ class TSiparisKontrolcu : public TKontrolcu {
   void bakiyeSepeteEkleIstendi(const QString& stokKodu, const QString& fisNo, double kalan);
 
  private:
+  // Runs `ac` (a modal window) without the darkened backdrop.
+  void arkaplansiz(const std::function<void()>& ac);
   void musteriSiparisleriniYukle(TMusteriSiparisSayfasi* sayfa);
   void bakiyeSayfalariniKur();
 

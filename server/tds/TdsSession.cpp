@@ -188,13 +188,17 @@ void Session::writeFully(const char* p, int n) {
 }
 
 // While a reply goes out the client may only send an attention (a cancel).
-void Session::pollIncomingDuringWrite() {
+void Session::pollIncomingDuringWrite() { readAttention("a request arrived while a reply was being sent"); }
+
+// Reads what the client sent while its request was still being answered: only an attention may
+// come then; anything else is a protocol error named by `otherwise`.
+void Session::readAttention(const char* otherwise) {
   m_readBy = Clock::now() + std::chrono::seconds(10);
   quint8 header[8];
   readPacketHeader(header);
   QByteArray rest(((header[2] << 8) | header[3]) - 8, Qt::Uninitialized);
   readFully(rest.data(), int(rest.size()));
-  if (header[0] != ptAttention) throw ProtocolError("a request arrived while a reply was being sent");
+  if (header[0] != ptAttention) throw ProtocolError(otherwise);
   m_attention = true;
   m_readBy = Clock::time_point::max();
 }
@@ -556,13 +560,7 @@ bool Session::clientCancelled() {
   if (::poll(&fd, 1, 0) <= 0) return false;
   // Called from inside the engine: nothing may be thrown from here.
   try {
-    m_readBy = Clock::now() + std::chrono::seconds(10);
-    quint8 header[8];
-    readPacketHeader(header);
-    QByteArray rest(((header[2] << 8) | header[3]) - 8, Qt::Uninitialized);
-    readFully(rest.data(), int(rest.size()));
-    if (header[0] != ptAttention) throw ProtocolError("a request arrived before the last was answered");
-    m_attention = true;
+    readAttention("a request arrived before the last was answered");
   } catch (const Closed&) {
     m_broken = kClosed;
   } catch (const ProtocolError&) {

@@ -69,6 +69,7 @@ class Session {
   void sendPacket(const QByteArray& body, bool last);
   void writeFully(const char* p, int n);
   void pollIncomingDuringWrite();
+  void readAttention(const char* otherwise);
 
   // The reply being written: whole packets leave as soon as they are full, so a long list
   // streams; an attention from the client stops it at the next token.
