@@ -35,6 +35,16 @@ QString miktarMetni(double m) { return QString::number(m, 'g', 10); }
 
 }  // namespace
 
+void satirIsaretleriniKapat(db::Connection& conn, const QString& kapatan, const QString& islem, const AcikSatir& s) {
+  db::Query m(conn, sql::bakiye::SatirIslemleriniKapat);
+  m.bind(QStringLiteral("kapatan_kullanici"), kapatan)
+      .bind(QStringLiteral("islem"), islem)
+      .bind(QStringLiteral("cari_kod"), s.cari)
+      .bind(QStringLiteral("stok_kodu"), s.stokKodu)
+      .bind(QStringLiteral("siparis_no"), s.fisNo);
+  m.exec();
+}
+
 AcikSatir satirOku(const db::RowSet& r, int row) {
   AcikSatir s;
   s.fisNo = metin(r, row, "FISNO");
@@ -212,15 +222,7 @@ IrsaliyeSonucu IrsaliyeOlusturucu::olustur(const QVector<AcikSatir>& secili, Irs
       k.vadeTarihi = s.vade;
       k.odemeGunu = s.odemeGunu;
       if (m_props.ProjeAktif) k.projeKodu = m_props.ProjeKodu;
-      if (g.isaretler) {
-        db::Query m(m_conn, sql::bakiye::SatirIslemleriniKapat);
-        m.bind(QStringLiteral("kapatan_kullanici"), m_user.PlasiyerKodu)
-            .bind(QStringLiteral("islem"), QStringLiteral("SEVK"))
-            .bind(QStringLiteral("cari_kod"), s.cari)
-            .bind(QStringLiteral("stok_kodu"), s.stokKodu)
-            .bind(QStringLiteral("siparis_no"), s.fisNo);
-        m.exec();
-      }
+      if (g.isaretler) satirIsaretleriniKapat(m_conn, m_user.PlasiyerKodu, QStringLiteral("SEVK"), s);
       ++sonuc.kalemSayisi;
     }
     belge->kaydet();

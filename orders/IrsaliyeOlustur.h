@@ -56,6 +56,9 @@ struct AcikSatir {
 };
 
 AcikSatir satirOku(const db::RowSet& rows, int row);
+// Closes the open marks of kind `islem` ("SEVK" or "IPTAL") on the line `s`, in the name of
+// `kapatan`: a dispatched or closed line takes its marks with it.
+void satirIsaretleriniKapat(db::Connection& conn, const QString& kapatan, const QString& islem, const AcikSatir& s);
 
 // What each line may take when the lines are dispatched together in this order: at most its open
 // quantity, and the stock of a product in a warehouse (the first line's figure) shared out in

@@ -36,15 +36,7 @@ KapatmaSonucu SiparisKapatici::kapat(const QVector<AcikSatir>& secili, int sube,
       sorgu->calistir(sql::bakiye::HareketKapat, {{QStringLiteral("FISNO"), s.fisNo},
                                                   {QStringLiteral("STOK_KODU"), s.stokKodu},
                                                   {QStringLiteral("STRA_SIPKONT"), s.sira}});
-      if (isaretler) {
-        db::Query m(m_conn, sql::bakiye::SatirIslemleriniKapat);
-        m.bind(QStringLiteral("kapatan_kullanici"), m_user.PlasiyerKodu)
-            .bind(QStringLiteral("islem"), QStringLiteral("IPTAL"))
-            .bind(QStringLiteral("cari_kod"), s.cari)
-            .bind(QStringLiteral("stok_kodu"), s.stokKodu)
-            .bind(QStringLiteral("siparis_no"), s.fisNo);
-        m.exec();
-      }
+      if (isaretler) satirIsaretleriniKapat(m_conn, m_user.PlasiyerKodu, QStringLiteral("IPTAL"), s);
       ++r.kapanan;
     }
     if (tx) tx->commit();
