@@ -129,13 +129,18 @@ TEST_F(TdsFault, AListReadInPartOutlivesTheConnectionThatRanIt) {
   liste.open();
   db::RowSetPtr rows = liste.rowSet();
   ASSERT_EQ(rows->fetchMore(40), 40);
-  database.tdsServer().dropConnections();
+  database.tdsServer().stallNextStatement();
+  std::thread drop([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    database.tdsServer().dropConnections();
+  });
   try {
     cariIsim();
     ADD_FAILURE() << "a dropped link answered";
   } catch (const db::DbError& e) {
     EXPECT_TRUE(e.connectionLost()) << e.serverText().toStdString();
   }
+  drop.join();
   conn.reopen();
   try {
     rows->fetchAll();

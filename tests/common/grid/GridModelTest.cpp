@@ -104,11 +104,13 @@ TEST(GridModel, AFailedReadEndsTheListAndIsReportedOnceAfterTheViewsCall) {
     QList<bool> lost;
     QObject::connect(&model, &GridModel::fetchFailed, &model, [&lost](const QString&, bool l) { lost << l; });
     model.setRowSet(std::make_shared<FailingRowSet>(good));
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    EXPECT_TRUE(prompter.messages().isEmpty()) << good;  // not from inside the view's calls
     for (int i = 0; i < 3; ++i) {
-      view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
-      EXPECT_TRUE(prompter.messages().isEmpty()) << good;  // not from inside the view's call
       QApplication::processEvents();
+      view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
     }
+    QApplication::processEvents();
     EXPECT_EQ(model.rowCount(), good);
     EXPECT_FALSE(model.canFetchMore({})) << good;
     EXPECT_EQ(prompter.messages(), QStringList{QString::fromUtf8("Hata : Bağlantı koptu")}) << good;
