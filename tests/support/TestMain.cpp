@@ -2,8 +2,10 @@
 // exception that escapes an event handler takes the program's error path, where it fails the
 // test that let it escape.
 #include "app/KavlenaApplication.h"
+#include "core/AyarKonumlari.h"
 #include "server/StandinBackend.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -14,6 +16,11 @@ int main(int argc, char** argv) {
     ADD_FAILURE() << "an exception escaped an event handler of "
                   << (receiver ? receiver->metaObject()->className() : "nothing") << ": " << error.what();
   });
+  // What a test remembers stays in its own process, and the machine's installation settings
+  // (/etc/kavlena) never reach a test.
+  QTemporaryDir ayarlar;
+  setKullaniciAyarKlasoru(ayarlar.filePath(QStringLiteral("kullanici")));
+  setSistemAyarKlasoru(ayarlar.filePath(QStringLiteral("etc")));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
