@@ -34,14 +34,16 @@ class RowSet::Column {
       case Store::Text: {
         const quint32 at = m_text[size_t(row)];
         if (at == kNull) return {};
-        quint32 length = 0;
+        quint32 head = 0;
         const char* p = m_chars.data() + at;
         for (int shift = 0;; shift += 7) {
           const auto b = quint8(*p++);
-          length |= quint32(b & 0x7F) << shift;
+          head |= quint32(b & 0x7F) << shift;
           if (!(b & 0x80)) break;
         }
-        return QString::fromUtf8(p, qsizetype(length));
+        // The lowest bit marks a text of ASCII letters only, which Latin-1 reads fastest.
+        const auto length = qsizetype(head >> 1);
+        return (head & 1) ? QString::fromLatin1(p, length) : QString::fromUtf8(p, length);
       }
       default: break;
     }
@@ -239,20 +241,54 @@ class RowSet::Column {
     if (m_interning && m_seen.size() < 4096) m_seen.insert(s, at);
   }
 
-  // Appends the text's UTF-8 length (7 bits a byte) and bytes to m_chars.
+  // Appends the text's UTF-8 length (7 bits a byte, the lowest bit marking ASCII) and its bytes
+  // to m_chars, without a buffer of its own.
   void encode(const QString& s) {
     const char16_t* p = reinterpret_cast<const char16_t*>(s.utf16());
     const qsizetype n = s.size();
     qsizetype ascii = 0;
     while (ascii < n && p[ascii] < 0x80) ++ascii;
     if (ascii == n) {
-      putLength(quint32(n));
+      putLength(quint32(n) << 1 | 1);
       m_chars.insert(m_chars.end(), p, p + n);  // narrows each char16_t below 0x80
       return;
     }
-    const QByteArray utf8 = s.toUtf8();
-    putLength(quint32(utf8.size()));
-    m_chars.insert(m_chars.end(), utf8.cbegin(), utf8.cend());
+    size_t bytes = size_t(ascii);
+    for (qsizetype i = ascii; i < n; ++i) {
+      const char16_t c = p[i];
+      if (c < 0x80) bytes += 1;
+      else if (c < 0x800) bytes += 2;
+      else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) bytes += 4, ++i;
+      else bytes += 3;  // a lone surrogate goes as U+FFFD, as QString::toUtf8 writes it
+    }
+    putLength(quint32(bytes) << 1);
+    const size_t start = m_chars.size();
+    m_chars.resize(start + bytes);
+    auto* out = reinterpret_cast<unsigned char*>(m_chars.data() + start);
+    for (qsizetype i = 0; i < n; ++i) {
+      char32_t c = p[i];
+      if (c < 0x80) {
+        *out++ = static_cast<unsigned char>(c);
+        continue;
+      }
+      if (c < 0x800) {
+        *out++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+        *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        continue;
+      }
+      if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+        c = QChar::surrogateToUcs4(char16_t(c), p[++i]);
+        *out++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+        *out++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        continue;
+      }
+      if (QChar::isSurrogate(c)) c = 0xFFFD;
+      *out++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+      *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    }
   }
 
   void putLength(quint32 n) {
