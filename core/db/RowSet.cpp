@@ -63,17 +63,6 @@ class RowSet::Column {
 
   void clear() { *this = Column(); }
 
-  void squeeze() {
-    m_null.shrink_to_fit();
-    m_i8.shrink_to_fit();
-    m_i32.shrink_to_fit();
-    m_i64.shrink_to_fit();
-    m_f64.shrink_to_fit();
-    m_text.shrink_to_fit();
-    m_chars.shrink_to_fit();
-    m_variants.shrink_to_fit();
-  }
-
   qsizetype bytes() const {
     qsizetype n = qsizetype(m_null.capacity() / 8 + m_i8.capacity() + m_i32.capacity() * 4 + m_i64.capacity() * 8 +
                             m_f64.capacity() * 8 + m_text.capacity() * 4 + m_chars.capacity());
@@ -398,8 +387,9 @@ qsizetype RowSet::storedBytes() const {
 }
 
 void RowSet::fetchAll() {
+  // No squeeze afterwards: copying every column once more costs more time than the unused tail
+  // of its buffer costs memory (the tail of a large buffer is never touched, so never resident).
   while (!m_atEnd) fetchMore(4096);
-  for (Column& c : m_store) c.squeeze();
 }
 
 QVariant RowSet::value(int row, int column) const {
