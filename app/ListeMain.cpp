@@ -87,6 +87,7 @@ void TfrmListeMain::setYardimcilar(TDataListeModul* data, TfrmPreloader* preload
   if (data) AramaSayfasiniKur();
   if (data) SepetSayfasiniKur();
   if (data) FinansSayfalariniKur();
+  if (data) RaporSayfalariniKur();
   if (data) SiparisOnaySayfalariniKur();
 }
 

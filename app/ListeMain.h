@@ -44,6 +44,7 @@ class TSanalPosRaporu;
 }
 class TMesajlasma;
 class TFinansSayfasi;
+class TRaporSayfalari;
 namespace siparis {
 class TSiparisOnaySayfasi;
 class TMusteriSiparisSayfasi;
@@ -112,7 +113,7 @@ class TfrmListeMain : public QMainWindow {
   bool GuncellemeSihirbazi();      // the update wizard; true: the program still runs
   bool GirisOncesiGuncelleme();    // before the login: true when a newer version was offered
   void SiparisBakiyeleriGoster() {}  // filled by the order balance feature
-  void StokHareketMenusu() {}      // filled by the stock movement feature
+  void StokHareketMenusu();        // the reports after login (ListeMainRapor.cpp)
   void BaslangicTamamla();         // modal hooks, the remaining timers
 
   void TemsilciGoster();
@@ -202,6 +203,8 @@ class TfrmListeMain : public QMainWindow {
   TStokBilgi* stokBilgi() const { return m_stokBilgi.get(); }
   // The finance page with the statement, and the aging lists (made when the data module arrives).
   TFinansSayfasi* finansSayfasi() const { return m_finans; }
+  // The lists and analyses of the stock, salesman and sales-support pages (ListeMainRapor.cpp).
+  TRaporSayfalari* raporSayfalari() const { return m_raporlar; }
 
   // ---- order approval queue and the customer's orders (ListeMainSiparisOnay.cpp) ----
   siparis::TSiparisOnaySayfasi* siparisOnaySayfasi() const { return m_siparisOnay; }
@@ -265,6 +268,7 @@ class TfrmListeMain : public QMainWindow {
   void AcikSepetSec(int rehber, const QStringList& kisit, const QVariantMap& parametreler = {});
   void MesajlasmaKur();          // banners, marquee, message timers and web pages on their places
   void FinansSayfalariniKur();   // the finance tabs and the aging lists (ListeMainFinans.cpp)
+  void RaporSayfalariniKur();    // the lists and analyses (ListeMainRapor.cpp)
   void SiparisOnaySayfalariniKur();  // the approval queue and the customer's order tabs
   void SiparisSekmesiGosterildi();   // a page showing one of them was brought forward
 
@@ -283,6 +287,7 @@ class TfrmListeMain : public QMainWindow {
   sepet::TSepetSayfasi* m_sepet = nullptr;
   std::unique_ptr<TStokBilgi> m_stokBilgi;
   TFinansSayfasi* m_finans = nullptr;
+  TRaporSayfalari* m_raporlar = nullptr;
   siparis::TSiparisOnaySayfasi* m_siparisOnay = nullptr;
   siparis::TMusteriSiparisSayfasi* m_onaylanmamis = nullptr;
   siparis::TMusteriSiparisSayfasi* m_onaylanmis = nullptr;

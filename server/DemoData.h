@@ -52,7 +52,7 @@ class Rng {
 
 // Raise when the demo generator writes other rows with the same schema, so that files made by an
 // older build are made anew.
-inline constexpr int kDemoDataVersion = 10;
+inline constexpr int kDemoDataVersion = 11;
 
 // The generator's statements: prepared, bound in order and run; a failure is a db::DbError.
 QSqlQuery prepareDemo(QSqlDatabase& db, const QString& sql);
@@ -86,5 +86,8 @@ void createDemoSiparis(QSqlDatabase& db);
 // The ERP's company, user, branch parameters, condition prices and opening stock movements (after
 // the accounts, the catalogue and the settings).
 void createDemoErp(QSqlDatabase& db, const DemoOptions& options);
+// The years of stock data, the stock movements of the customers' invoices with their supplier
+// receipts, today's arrivals and dispatches, an order of today and the search log (after the ERP).
+void createDemoRapor(QSqlDatabase& db, const DemoOptions& options);
 
 }  // namespace standin

@@ -79,6 +79,7 @@ ProcRegistry::ProcRegistry() {
   registerOrderProcs(*this);
   registerSiparisDetayProcs(*this);
   registerSiparisOnayProcs(*this);
+  registerRaporProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

@@ -103,5 +103,6 @@ void registerAccountProcs(ProcRegistry& r);
 void registerOrderProcs(ProcRegistry& r);
 void registerSiparisDetayProcs(ProcRegistry& r);
 void registerSiparisOnayProcs(ProcRegistry& r);
+void registerRaporProcs(ProcRegistry& r);
 
 }  // namespace standin

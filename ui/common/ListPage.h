@@ -2,19 +2,24 @@
 // A read-only list page is a declaration: what to call with which parameters and which columns
 // to show. One ListPage runs it: the button ("Getir" unless told otherwise) binds the
 // parameters as they are at that moment, runs the statement and shows the rows in the grid,
-// whose footer totals the summed columns and whose menu exports to Excel.
+// whose footer totals the summed columns and whose menu exports to Excel. Optionally a guard
+// refuses the parameters with a message, a detail level shows the rows of the focused master
+// row, and a chart beside the grid draws the grid's rows (saved as PNG from the grid's menu).
 //
 //   ListPageSpec spec{QStringLiteral("grdBABS"), sql::account::BABS,
 //                     {{QStringLiteral("CARIKOD"), [&] { return QVariant(user.CariKodu); }}},
 //                     {{"CARI_KODU", "Cari Kodu", 90}, ...}};
 //   auto* page = new ListPage(conn, spec, tab);
 #include "core/db/Statement.h"
+#include "ui/common/ListChart.h"
 #include "ui/common/grid/GridColumn.h"
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 namespace db {
 class Connection;
@@ -28,6 +33,17 @@ struct ListParam {
   std::function<QVariant()> value;  // read at every load; an invalid value binds NULL
 };
 
+// The detail level of a list: a second statement run with the master's parameters after the
+// master returned rows; the detail grid shows the rows whose `linkField` equals the focused
+// master row's.
+struct ListDetailSpec {
+  QString name;  // object name of the detail grid
+  db::Statement statement;
+  QString caption;  // the level's title above its grid
+  QVector<grid::GridColumn> columns;
+  QString linkField;
+};
+
 struct ListPageSpec {
   QString name;  // object name of the grid and key of its remembered layout
   db::Statement statement;
@@ -36,6 +52,11 @@ struct ListPageSpec {
   QString buttonCaption = QStringLiteral("Getir");  // empty: no button, the owner calls load()
   std::function<bool()> canLoad;  // when set and false, load() does nothing
   int timeoutSec = 0;             // 0: the connection's
+  // Checked before anything else: a non-empty text is shown (kind 1) and nothing is loaded.
+  std::function<QString()> guard;
+  bool wait = false;  // the wait window (waitHook) is shown while the statement runs
+  std::optional<ListDetailSpec> detail;
+  std::optional<ListChartSpec> chart;
 };
 
 class ListPage : public QWidget {
@@ -51,6 +72,11 @@ class ListPage : public QWidget {
   // The row above the grid, for criteria or further buttons of a page.
   QHBoxLayout* toolbar() const { return m_toolbar; }
   const ListPageSpec& spec() const { return m_spec; }
+  // The detail level's grid and its chosen rows; null without a detail level.
+  grid::Grid* detailGrid() const { return m_detailGrid; }
+  ListChart* chart() const { return m_chart; }
+  // Shows or hides the wait window (set by the owner; nothing without it).
+  std::function<void(bool)> waitHook;
 
  signals:
   void loaded(int rows);
@@ -59,6 +85,12 @@ class ListPage : public QWidget {
   db::Connection& m_connection;
   ListPageSpec m_spec;
   grid::Grid* m_grid;
+  void showDetail();
+  void saveChart();
+
   QPushButton* m_button = nullptr;
   QHBoxLayout* m_toolbar;
+  grid::Grid* m_detailGrid = nullptr;
+  db::RowSetPtr m_detailRows;
+  ListChart* m_chart = nullptr;
 };
