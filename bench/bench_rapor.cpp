@@ -11,6 +11,7 @@
 #include "core/db/Connection.h"
 #include "reports/RaporSayfalari.h"
 #include "server/DemoGiris.h"
+#include "server/StandinBackend.h"
 #include "server/tds/TdsServer.h"
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
@@ -46,6 +47,7 @@ double median(int n, F f) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  standin::registerBackend();
   if (argc < 2) {
     std::fprintf(stderr, "usage: bench_rapor FILE [tds|standin]\n");
     return 2;

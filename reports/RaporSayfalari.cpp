@@ -144,7 +144,7 @@ TRaporSayfalari::TRaporSayfalari(db::Connection& conn, TProgramUser& user, const
     }
     {
       ListPageSpec sp{QStringLiteral("grdMarkaSatis"), sql::rapor::CariMarkaAnaliz, {},
-                      {metin("marka", "MARKA", 160), para("satis_tutari", "SATIŞ TUTARI", 130).sumBy(SumKind::Sum, kToplam)}};
+                      {metin("marka", "MARKA", 160), para("satis_tutari", "SATIŞ TUTARI", 160).sumBy(SumKind::Sum, kToplam)}};
       sp.wait = true;
       sp.detail = ListDetailSpec{QStringLiteral("grdMarkaSatisDetay"), sql::rapor::CariMarkaAnalizDetay,
                                  QStringLiteral("Stok Bilgileri"),
@@ -243,7 +243,7 @@ TRaporSayfalari::TRaporSayfalari(db::Connection& conn, TProgramUser& user, const
     }
     {
       ListPageSpec sp{QStringLiteral("grdPlsMarkaAnaliz"), sql::rapor::PlsMarkaAnaliz, {{QStringLiteral("PLASIYERKODU"), kisit}},
-                      {metin("marka", "MARKA", 160), para("satis_tutari", "SATIŞ TUTARI", 130).sumBy(SumKind::Sum, kToplam)}};
+                      {metin("marka", "MARKA", 160), para("satis_tutari", "SATIŞ TUTARI", 160).sumBy(SumKind::Sum, kToplam)}};
       sp.wait = true;
       sp.chart = markaGrafigi("satis_tutari", "Marka Satış Tutarı");
       QComboBox* ilk = ay(QStringLiteral("cmbPlsMarkaIlk"), QStringLiteral("Başlangıç"), 1);
@@ -301,7 +301,7 @@ TRaporSayfalari::TRaporSayfalari(db::Connection& conn, TProgramUser& user, const
     }
     {
       ListPageSpec sp{QStringLiteral("grdMarkaAnaliz"), sql::rapor::PlsMarkaAnaliz, {},
-                      {metin("marka", "MARKA", 160), para("satis_tutari", "SATIŞ TUTARI", 130).sumBy(SumKind::Sum, kToplam)}};
+                      {metin("marka", "MARKA", 160), para("satis_tutari", "SATIŞ TUTARI", 160).sumBy(SumKind::Sum, kToplam)}};
       sp.chart = markaGrafigi("satis_tutari", "Marka Satış Tutarı");
       QComboBox* pls = plasiyerSecici(QStringLiteral("cmbMarkaAnalizPls"));
       QComboBox* ilk = ay(QStringLiteral("cmbMarkaAnalizIlk"), QStringLiteral("Başlangıç"), 1);
@@ -314,7 +314,7 @@ TRaporSayfalari::TRaporSayfalari(db::Connection& conn, TProgramUser& user, const
     }
     {
       ListPageSpec sp{QStringLiteral("grdMarkaAlis"), sql::rapor::MarkaAlisAnaliz, {},
-                      {metin("marka", "MARKA", 160), para("alis_tutari", "ALIŞ TUTARI", 130).sumBy(SumKind::Sum, kToplam)}};
+                      {metin("marka", "MARKA", 160), para("alis_tutari", "ALIŞ TUTARI", 160).sumBy(SumKind::Sum, kToplam)}};
       sp.chart = markaGrafigi("alis_tutari", "Marka Alış Tutarı");
       QComboBox* ilk = ay(QStringLiteral("cmbMarkaAlisIlk"), QStringLiteral("Başlangıç"), 1);
       QComboBox* son = ay(QStringLiteral("cmbMarkaAlisSon"), QStringLiteral("Bitiş"), 12);

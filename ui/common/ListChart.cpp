@@ -67,7 +67,7 @@ ListChartData chartData(const ListChartSpec& spec, const grid::GridModel& model)
   }
   out.series.resize(degerler.size());
   for (auto it = donem.cbegin(); it != donem.cend(); ++it) {
-    out.categories << it.key().toString(spec.byMonth ? QStringLiteral("MM.yyyy") : QStringLiteral("dd.MM.yyyy"));
+    out.categories << it.key().toString(spec.byMonth ? QStringLiteral("MM.yyyy") : QStringLiteral("dd.MM.yy"));
     for (int s = 0; s < degerler.size(); ++s) out.series[s] << it.value()[s];
   }
   return out;
@@ -105,7 +105,11 @@ void ListChart::refresh() {
   chart->legend()->setAlignment(Qt::AlignBottom);
   auto* x = new QBarCategoryAxis;
   x->append(m_data.categories);
-  x->setLabelsAngle(m_data.categories.size() > 6 ? -60 : 0);
+  // Many categories stand upright so that whole names fit under the bars.
+  x->setLabelsAngle(m_data.categories.size() > 6 ? -90 : 0);
+  QFont yazi = x->labelsFont();
+  yazi.setPointSizeF(yazi.pointSizeF() * 0.85);
+  x->setLabelsFont(yazi);
   auto* y = new QValueAxis;
   y->setLabelFormat(QStringLiteral("%.0f"));
   chart->addAxis(x, Qt::AlignBottom);
