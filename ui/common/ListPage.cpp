@@ -15,18 +15,25 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-ListPage::ListPage(db::Connection& connection, ListPageSpec spec, QWidget* parent)
-    : QWidget(parent), m_connection(connection), m_spec(std::move(spec)) {
+ListPage::ListPage(db::Connection& connection, ListPageSpec spec, QWidget* parent) : ListPage(std::move(spec), parent) {
+  m_connection = &connection;
+}
+
+ListPage::ListPage(ListPageSpec spec, QWidget* parent) : QWidget(parent), m_spec(std::move(spec)) {
   setObjectName(QStringLiteral("lst") + m_spec.name);
-  auto yeniGrid = [this](const QString& name, const QVector<grid::GridColumn>& columns) {
+  auto yeniGrid = [this](const QString& name, const QVector<grid::GridColumn>& columns, const QString& layoutKey) {
     auto* g = new grid::Grid(this);
     g->setObjectName(name);
     g->setColumns(columns);
     g->setGridStyle(AnaPencereGridStili(App().props));
-    g->rememberLayout(name);
+    g->rememberLayout(layoutKey);
     return g;
   };
-  m_grid = yeniGrid(m_spec.name, m_spec.columns);
+  m_grid = yeniGrid(m_spec.name, m_spec.columns, m_spec.layoutKey.isEmpty() ? m_spec.name : m_spec.layoutKey);
+  if (m_spec.doubleClick)
+    connect(m_grid, &grid::Grid::cellDoubleClicked, this, [this](int row, const QString&) {
+      if (row >= 0 && row < m_grid->rowCount()) m_spec.doubleClick(row);
+    });
 
   m_toolbar = new QHBoxLayout;
   if (!m_spec.buttonCaption.isEmpty()) {
@@ -34,7 +41,7 @@ ListPage::ListPage(db::Connection& connection, ListPageSpec spec, QWidget* paren
     m_button->setObjectName(QStringLiteral("btn") + m_spec.name);
     m_button->setMinimumSize(90, 30);
     m_toolbar->addWidget(m_button);
-    connect(m_button, &QPushButton::clicked, this, &ListPage::load);
+    connect(m_button, &QPushButton::clicked, this, qOverload<>(&ListPage::load));
   }
   m_toolbar->addStretch(1);
   auto* lyt = new QVBoxLayout(this);
@@ -51,7 +58,7 @@ ListPage::ListPage(db::Connection& connection, ListPageSpec spec, QWidget* paren
     auto* baslik = new QLabel(m_spec.detail->caption, alt);
     baslik->setStyleSheet(QStringLiteral("font-weight: bold"));
     altLyt->addWidget(baslik);
-    m_detailGrid = yeniGrid(m_spec.detail->name, m_spec.detail->columns);
+    m_detailGrid = yeniGrid(m_spec.detail->name, m_spec.detail->columns, m_spec.detail->name);
     altLyt->addWidget(m_detailGrid, 1);
     dikey->addWidget(alt);
     dikey->setStretchFactor(0, 3);
@@ -76,7 +83,13 @@ ListPage::ListPage(db::Connection& connection, ListPageSpec spec, QWidget* paren
   lyt->addWidget(liste, 1);
 }
 
+void ListPage::load(db::Connection& connection) {
+  m_connection = &connection;
+  load();
+}
+
 void ListPage::load() {
+  if (!m_connection) return;
   if (m_spec.guard) {
     const QString ret = m_spec.guard();
     if (!ret.isEmpty()) {
@@ -95,7 +108,7 @@ void ListPage::load() {
   if (bekle.acik) waitHook(true);
 
   auto calistir = [this](const db::Statement& st) {
-    db::Query q(m_connection, st);
+    db::Query q(*m_connection, st);
     for (const ListParam& p : m_spec.params) q.bind(p.name, p.value ? p.value() : QVariant());
     if (m_spec.timeoutSec > 0) q.setTimeout(m_spec.timeoutSec);
     q.open();
@@ -105,7 +118,11 @@ void ListPage::load() {
     m_detailRows.reset();
     m_detailGrid->clear();
   }
-  m_grid->setRowSet(calistir(m_spec.statement));
+  db::RowSetPtr rows = calistir(m_spec.statement);
+  if (m_spec.readAll && rows) rows->fetchAll();
+  m_grid->setRowSet(rows);
+  if (m_spec.focusLastRow && m_grid->rowCount() > 0 && !m_spec.columns.isEmpty())
+    m_grid->setCurrentCell(m_grid->rowCount() - 1, m_spec.columns.first().field);
   if (m_detailGrid && m_grid->rowCount() > 0) {
     m_detailRows = calistir(m_spec.detail->statement);
     if (m_detailRows) m_detailRows->fetchAll();
