@@ -126,9 +126,11 @@ db::RowSetPtr cokSatan(ProcContext& c) {
                   {{"BAS", iso(QDate::currentDate().addDays(-90))}});
 }
 
-// Sales of this year's months in amounts (quantity x net price), by brand.
+// Sales of this year's months in amounts (quantity x net price), by brand. The movements are read
+// first and their products looked up (CROSS JOIN keeps that order): grouping by brand would
+// otherwise walk the whole catalogue in brand order.
 const QString kSatisSatirlari = QStringLiteral(
-    " FROM TBLSTHAR h JOIN TB_STOKSABIT s ON s.STOK_KODU = h.STOK_KODU"
+    " FROM TBLSTHAR h CROSS JOIN TB_STOKSABIT s ON s.STOK_KODU = h.STOK_KODU"
     " WHERE h.STHAR_TARIH >= :BAS AND h.STHAR_TARIH < :SON AND h.STHAR_GCKOD = 'C' AND h.STHAR_HTUR = 'H'");
 
 db::RowSetPtr cariMarkaAnaliz(ProcContext& c) {
@@ -294,7 +296,7 @@ db::RowSetPtr markaAlisAnaliz(ProcContext& c) {
   const QVariantMap p = ayAraligi(c);
   if (!p.contains("BAS")) return bos({"marka", "alis_tutari"});
   return c.select(QStringLiteral("SELECT s.MARKA AS marka, ROUND(SUM(h.STHAR_GCMIK * h.STHAR_NF), 2) AS alis_tutari"
-                                 " FROM TBLSTHAR h JOIN TB_STOKSABIT s ON s.STOK_KODU = h.STOK_KODU"
+                                 " FROM TBLSTHAR h CROSS JOIN TB_STOKSABIT s ON s.STOK_KODU = h.STOK_KODU"
                                  " WHERE h.STHAR_TARIH >= :BAS AND h.STHAR_TARIH < :SON AND h.STHAR_GCKOD = 'G'"
                                  " AND h.STHAR_HTUR = 'H' GROUP BY s.MARKA ORDER BY alis_tutari DESC, s.MARKA"),
                   p);
