@@ -109,7 +109,6 @@ TCariHareketSayfasi::TCariHareketSayfasi(db::Connection& conn, TProgramUser& use
   m_grid->setColumns(hareketKolonlari(QIcon::fromTheme(QStringLiteral("document-print"),
                                                        style()->standardIcon(QStyle::SP_FileDialogDetailedView))));
   m_grid->setGridStyle(AnaPencereGridStili(&props));
-  m_grid->rememberLayout(QStringLiteral("grdCarihareket"));
   m_grid->view()->horizontalHeader()->setMinimumHeight(40);
   m_grid->view()->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_grid->view()->viewport()->setCursor(Qt::PointingHandCursor);
@@ -219,3 +218,7 @@ QString TCariHareketSayfasi::borcToplami() const { return m_borc->text(); }
 QString TCariHareketSayfasi::alacakToplami() const { return m_alacak->text(); }
 QString TCariHareketSayfasi::bakiye() const { return m_bakiye->text(); }
 QString TCariHareketSayfasi::bakiyeBasligi() const { return m_grpBakiye->title(); }
+
+void TCariHareketSayfasi::duzeniHatirla(TPropertyStore* store) {
+  m_grid->rememberLayout(QStringLiteral("grdCarihareket"), store);
+}

@@ -15,6 +15,7 @@ class QPushButton;
 class QFrame;
 class TProgramUser;
 class TProperties;
+class TPropertyStore;
 namespace db {
 class Connection;
 }
@@ -36,6 +37,9 @@ class TCariHareketSayfasi : public QWidget {
   // permission the main window applies); it joins this page's button row.
   TCariHareketSayfasi(db::Connection& conn, TProgramUser& user, const TProperties& props,
                       QPushButton* btnYaslandirmaHesapla, QWidget* parent = nullptr);
+
+  // The grid's layout is remembered in `store` (the session's remembered control properties).
+  void duzeniHatirla(TPropertyStore* store);
 
   // ---- hooks (set by the main window; tests replace them) ----
   std::function<void(const FaturaAcma&)> faturaDetayAc;  // the invoice detail window

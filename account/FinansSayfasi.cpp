@@ -3,7 +3,6 @@
 #include "account/AccountSql.h"
 #include "account/NetsisSifre.h"
 #include "account/HesapKilidi.h"
-#include "core/AppContext.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "ui/common/Formats.h"
@@ -39,6 +38,7 @@ TFinansSayfasi::TFinansSayfasi(db::Connection& conn, TProgramUser& user, const T
   // The statement: the design-time layout of the tab gives way to the page.
   delete s.tabCariHareket->layout();
   m_cari = new TCariHareketSayfasi(conn, user, props, s.btnYaslandirmaHesapla, s.tabCariHareket);
+  m_cari->duzeniHatirla(s.store);
   auto* l = new QVBoxLayout(s.tabCariHareket);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(m_cari);
@@ -97,7 +97,7 @@ TFinansSayfasi::TFinansSayfasi(db::Connection& conn, TProgramUser& user, const T
     ListPageSpec bolge{QStringLiteral("grdBolgeYaslandirma"), sql::account::BolgeYaslandirma,
                        {{QStringLiteral("PLASIYERKODU"),
                          [this] { return m_user.CariPlasiyerKodu.isEmpty() ? QVariant() : QVariant(m_user.CariPlasiyerKodu); }}},
-                       kolonlar, QStringLiteral("Yenile"), [] { return App().GirisBasarili; }, 90};
+                       kolonlar, QStringLiteral("Yenile"), m_s.girisBasarili, 90};
     m_bolge = sayfa(tab, new ListPage(conn, bolge));
     QMenu* menu = m_bolge->grid()->contextMenu();
     QAction* ilk = menu->actions().value(0);

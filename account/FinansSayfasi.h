@@ -20,6 +20,8 @@ struct FinansSekmeleri {
   QPushButton* btnYaslandirmaHesapla = nullptr;
   QTabWidget* pgcPlasiyer = nullptr;     // gets "Bölge Yaşlandırma Listesi"
   QTabWidget* pgcSatisDestek = nullptr;  // gets "BA - BS"
+  TPropertyStore* store = nullptr;       // where the grids remember their layouts
+  std::function<bool()> girisBasarili = [] { return true; };  // lists load only after the login
 };
 
 class TFinansSayfasi : public QObject {

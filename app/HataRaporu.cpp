@@ -1,5 +1,9 @@
 #include "app/HataRaporu.h"
 
+#include "core/AppContext.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
+#include "support/DestekAyarlari.h"
 #include "support/Hata.h"
 #include "ui/common/Prompter.h"
 
@@ -17,6 +21,14 @@ void HataRaporuGoster(const HataRaporu& rapor, const std::function<void()>& ciki
   frm.fVersion = rapor.versiyon;
   frm.fHata = rapor.metin;
   frm.cikis = cikis;
+  if (const TProperties* p = App().props) {
+    frm.company = p->Company;
+    frm.posta = HataPostaAyarlariOku(*p);
+  }
+  if (const TProgramUser* u = App().user) {
+    frm.cariKodu = u->CariKodu;
+    frm.cariIsim = u->Cariisim;
+  }
   QApplication::beep();
   execModal(frm);
 }

@@ -3,41 +3,41 @@
 #include "app/BaslangicSorgulari.h"
 #include "app/FormArkaplan.h"
 #include "app/KavlenaApplication.h"
-#include "ui/common/Preloader.h"
-#include "basket/OdemeSayfasi.h"
-#include "basket/SiparisGonder.h"
-#include "basket/StokBilgi.h"
+#include "app/Kontrolculer.h"
+#include "app/Ses.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/MusteriYukle.h"
+#include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
+#include "core/PropertyStore.h"
+#include "core/Utilities.h"
+#include "support/DestekKontrolcu.h"
 #include "ui/common/CariSecimi.h"
 #include "ui/common/GirisEkrani.h"
-#include "ui/common/Rehber.h"
+#include "ui/common/Kontrolcu.h"
+#include "ui/common/Preloader.h"
 #include "ui/common/Prompter.h"
+#include "ui/common/Rehber.h"
 #include "ui/common/Resources.h"
 #include "ui/common/UserPasswordChange.h"
-#include "core/Utilities.h"
-#include "catalogue/AramaSayfasi.h"
-#include "messaging/Mesajlasma.h"
 #include "ui_ListeMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QTimer>
+#include <QScreen>
 
 TfrmListeMain::TfrmListeMain(QWidget* parent, const QString& programKlasoru)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TfrmListeMain>()) {
+    : TCerceve(parent), ui(std::make_unique<Ui::TfrmListeMain>()),
+      m_oturum(std::make_unique<TOturum>(programKlasoru)) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("frmListeMain"));
+  // The designed size, where the screen has room for it (a desktop without a window manager does
+  // not maximize).
+  if (const QScreen* s = screen()) resize(size().boundedTo(s->availableGeometry().size()));
   ui->lblTemsilciAd->clear();
-
-  m_props = std::make_unique<TProperties>(programKlasoru);
-  App().props = m_props.get();
-  m_kontrolOzellikleri = std::make_unique<TPropertyStore>(m_props->FCompanyBr);
-  App().kontrolOzellikleri = m_kontrolOzellikleri.get();
   GorunumUygula();
 
   m_hata.preloaderKapat = [this] {
@@ -56,39 +56,36 @@ TfrmListeMain::TfrmListeMain(QWidget* parent, const QString& programKlasoru)
     s == Qt::ApplicationActive ? ActivePrg() : DeactivePrg();
   });
 
-  m_user = std::make_unique<TProgramUser>();
-  App().user = m_user.get();
-
   ArayuzKur();
-  MesajlasmaKur();
-  SepetDoluMu = [] {
-    return App().data && App().user && ::SepetDoluMu(App().data->dbSirket, App().user->CariKodu);
+  m_sepetDoluMu = [this] {
+    return m_oturum && m_data && ::SepetDoluMu(m_data->dbSirket, m_oturum->user().CariKodu);
   };
   connect(&CariBildirim::instance(), &CariBildirim::musteriYuklendi, this, &TfrmListeMain::MusteriGoster);
 }
 
 TfrmListeMain::~TfrmListeMain() {
-  SepetSayfasiniBirak();
+  // The pages go before the session they refer to, while the data module is still there: the
+  // controllers' pages in ProgramClose, every other widget of the work area here.
+  ProgramClose();
   if (auto* app = qobject_cast<KavlenaApplication*>(QCoreApplication::instance())) app->setHataIsleyici({});
   setModalHook({});
-  if (App().props == m_props.get()) App().props = nullptr;
-  if (App().user == m_user.get()) App().user = nullptr;
-  // The pages' grids go after this body; they must not write into a freed store.
-  if (App().kontrolOzellikleri == m_kontrolOzellikleri.get()) App().kontrolOzellikleri = nullptr;
+  modallariSerbestBirak();  // an exit that waited for dialogs ends with the window
+  qApp->removeEventFilter(this);
+  delete takeCentralWidget();
 }
 
 void TfrmListeMain::setYardimcilar(TDataListeModul* data, TfrmPreloader* preloader, TFormArkaplan* arkaplan) {
   m_data = data;
   m_preloader = preloader;
   m_arkaplan = arkaplan;
-  App().data = data;
+  m_oturum->setData(data);
   if (data) connect(data, &TDataListeModul::programSonlanmali, this, &QWidget::close, Qt::QueuedConnection);
-  if (data) MusteriSayfalariniKur();
-  if (data) AramaSayfasiniKur();
-  if (data) SepetSayfasiniKur();
-  if (data) FinansSayfalariniKur();
-  if (data) RaporSayfalariniKur();
-  if (data) SiparisOnaySayfalariniKur();
+}
+
+void TfrmListeMain::SayfalariKur() {
+  if (!m_data || !m_kontrolculer.empty() || m_kapandi) return;
+  m_kontrolculer = KontrolculeriKur(*this);
+  SekmeleriIzle();
 }
 
 void TfrmListeMain::showEvent(QShowEvent* event) {
@@ -103,30 +100,30 @@ void TfrmListeMain::showEvent(QShowEvent* event) {
 
 void TfrmListeMain::FormShow() {
   if (!m_data) return;
-  if (m_props->iniHatasi()) MesajGoster(IniOkumaHatasi::mesaj(), mtUyari, QStringLiteral("Hata"));
+  TProperties& p = m_oturum->props();
+  if (p.iniHatasi()) MesajGoster(IniOkumaHatasi::mesaj(), mtUyari, QStringLiteral("Hata"));
   if (!GirisPenceresiGoster()) return;
+  GirisSonrasi();
+}
+
+void TfrmListeMain::GirisSonrasi() {
+  TProperties& p = m_oturum->props();
+  SayfalariKur();
   SifreDegisikligiZorunlu();
-  LoginBildirimiGoster();
+  herKontrolcu([](TKontrolcu& k) { k.girisYapildi(); });
   AyarlariYukle();
   if (!CariSecimiHazirla()) return;
-  if (!ProgramAktifMi(m_user->KullaniciTipi)) return;
+  if (!ProgramAktifMi(m_oturum->user().KullaniciTipi)) return;
   EkranHazirla();
-  PlasiyerListesiYukle();
+  m_plasiyerKodlari = PlasiyerListesi(m_data->dbSirket);
   m_data->AppUserKontrol();
-  AramaSecicileriYukle();
-  tmrTakipListesi.start();
-  KolonAyarlariUygula();
-  if (!m_props->Company.isEmpty()) setWindowTitle(m_props->Company);
-  SurumProfiliUygula();
-  UyariKontrol();
-  DigerOdemeSistemleriKontrol();
-  WebCacheTemizle();
+  if (!p.Company.isEmpty()) setWindowTitle(p.Company);
+  herKontrolcu([](TKontrolcu& k) { k.ekranHazirla(); });
+  herKontrolcu([](TKontrolcu& k) { k.uyarilar(); });
   YetkiVeDurumMesajlari();
-  if (!m_props->ZEMTAHost) m_data->tmrKontrol.start();
+  if (!p.ZEMTAHost) m_data->tmrKontrol.start();
   SesYukle();
   if (!VersiyonKontrol()) return;
-  if (m_props->SiparisBakiyeGorunsun) SiparisBakiyeleriGoster();
-  StokHareketMenusu();
   BaslangicTamamla();
 }
 
@@ -144,11 +141,8 @@ void TfrmListeMain::ProgramiBitir() {
 
 bool TfrmListeMain::GirisPenceresiGoster() {
   {
-    TfrmGirisEkrani frm(*m_data, [this](bool bekle) {
-      if (!m_preloader) return;
-      bekle ? m_preloader->goster(this) : m_preloader->gizle();
-    }, this);
-    frm.YeniVersiyonVar = [this] { return GirisOncesiGuncelleme(); };
+    TfrmGirisEkrani frm(*m_data, [this](bool bekle) { this->bekle(bekle); }, this);
+    frm.YeniVersiyonVar = [this] { return GirisOncesiGuncelleme(m_oturum->props(), this); };
     execModal(frm);
   }
   if (!App().GirisBasarili) {
@@ -166,27 +160,28 @@ void TfrmListeMain::SifreDegisikligiZorunlu() {
 }
 
 void TfrmListeMain::AyarlariYukle() {
-  m_props->AyarYukle(m_data->dbSirket);
-  if (m_mesajlasma) m_mesajlasma->AyarlariUygula();
-  m_gorunurluk = GorunurlukHesapla(*m_props, *m_user, nullptr, false);
+  m_oturum->props().AyarYukle(m_data->dbSirket);
+  herKontrolcu([](TKontrolcu& k) { k.ayarlarYuklendi(); });
+  m_gorunurluk = GorunurlukHesapla(m_oturum->props(), m_oturum->user(), nullptr, false);
   GorunurlukUygula(m_gorunurluk);
-  TimerlariAyarla(m_gorunurluk);
-  m_paneller[5]->setText(m_props->PrgBilgi);
+  herKontrolcu([this](TKontrolcu& k) { k.zamanlayicilariAyarla(m_gorunurluk); });
+  m_paneller[5]->setText(m_oturum->props().PrgBilgi);
   TemsilciGoster();
 }
 
 bool TfrmListeMain::CariSecimiHazirla() {
-  if (m_user->isSalesman()) {
+  TProgramUser& u = m_oturum->user();
+  if (u.isSalesman()) {
     QString kod;
-    TRehber::RehberCreate(rbCari, true, kod, m_user->PlasiyerCariKisit);
+    TRehber::RehberCreate(rbCari, true, kod, u.PlasiyerCariKisit);
     if (kod.isEmpty()) {
       ProgramiBitir();
       return false;
     }
-    m_user->TerninalNo = 1;
-    MusteriYukle(kod);
-  } else if (m_props->CokluCari && CokluCariVarMi(m_data->dbSirket, m_user->AyniCari)) {
-    m_gorunurluk = GorunurlukHesapla(*m_props, *m_user, nullptr, true);
+    u.TerninalNo = 1;
+    MusteriYukle(m_data->dbSirket, u, kod);
+  } else if (m_oturum->props().CokluCari && CokluCariVarMi(m_data->dbSirket, u.AyniCari)) {
+    m_gorunurluk = GorunurlukHesapla(m_oturum->props(), u, nullptr, true);
     GorunurlukUygula(m_gorunurluk);
   }
   return true;
@@ -202,9 +197,8 @@ bool TfrmListeMain::ProgramAktifMi(int kullaniciTipi) {
 
 void TfrmListeMain::EkranHazirla() {
   // Column captions, default dates, the currency panel and the equivalent legends belong to the
-  // pages that show them; each takes its values from the options when it is built.
+  // pages that show them; each takes its values from the options in its controller's ekranHazirla.
   ui->btnSanalPos->setVisible(m_gorunurluk.btnSanalPos);
-  if (m_arama) m_arama->EkranHazirla();
   ui->pgcFinans->setCurrentWidget(ui->tabCariHareket);
   ui->pgcPlasiyer->setCurrentWidget(ui->tabPlasiyerSiparisAnaliz);
   ui->pgcSatisDestek->setCurrentWidget(ui->tabSiparisOnay);
@@ -212,54 +206,55 @@ void TfrmListeMain::EkranHazirla() {
   ui->pgcStok->setCurrentWidget(ui->tabBugunGiren);
 }
 
-void TfrmListeMain::PlasiyerListesiYukle() { m_plasiyerKodlari = PlasiyerListesi(m_data->dbSirket); }
-
 void TfrmListeMain::TemsilciGoster() {
-  const auto t = TemsilciOku(m_data->dbSirket, m_user->CariPlasiyerKodu);
+  const auto t = TemsilciOku(m_data->dbSirket, m_oturum->user().CariPlasiyerKodu);
   if (!t) return;
   ui->lblTemsilciAd->setText(t->ad);
   ui->lblTemsilciTel->setText(t->cepTel);
   ui->lblTemsilciMail->setText(t->email);
+  ui->grpTemsilci->setToolTip(t->ad + QLatin1Char('\n') + t->cepTel + QLatin1Char('\n') + t->email);
   ui->grpTemsilci->show();
 }
 
-void TfrmListeMain::DurumMesajiGoster() { TCariSecimi::DurumMesajiGoster(*m_user); }
-
 void TfrmListeMain::YetkiVeDurumMesajlari() {
-  if (!m_user->isSalesman()) {
-    const TDataListeModul::CariYetki yetki = m_data->YetkiYukle(m_user->CariKodu, m_user->TerninalNo);
-    m_gorunurluk = GorunurlukHesapla(*m_props, *m_user, &yetki, m_gorunurluk.ackCariSecim);
-    GorunurlukUygula(m_gorunurluk);
-    if (m_props->FaturaKilit && m_user->Durumu == QLatin1String("B")) MesajGoster(m_props->FaturaMesaj, mtDikkat);
-  } else {
-    DurumMesajiGoster();
+  const TProgramUser& u = m_oturum->user();
+  if (u.isSalesman()) {
+    TCariSecimi::DurumMesajiGoster(u);
+    return;
   }
+  const TDataListeModul::CariYetki yetki = m_data->YetkiYukle(u.CariKodu, u.TerninalNo);
+  m_gorunurluk = GorunurlukHesapla(m_oturum->props(), u, &yetki, m_gorunurluk.ackCariSecim);
+  GorunurlukUygula(m_gorunurluk);
+  if (m_oturum->props().FaturaKilit && u.Durumu == QLatin1String("B"))
+    MesajGoster(m_oturum->props().FaturaMesaj, mtDikkat);
 }
 
 void TfrmListeMain::SesYukle() {
-  if (m_user->KullaniciTipi != 2) return;
-  // The alert sound is compiled in by the order approval feature; until then there is none.
+  if (m_oturum->user().KullaniciTipi != 2) return;
   if (QFile::exists(QStringLiteral(":/ses_wav"))) m_sesWav = ResourceBytes(QStringLiteral("ses_wav"));
 }
 
+void TfrmListeMain::uyariSesi() { SesCal(m_sesWav); }
+
 bool TfrmListeMain::VersiyonKontrol() {
-  if (!GuncellemeGerekli(m_props->Versiyon, ProgramVersiyonu())) return true;
+  if (!GuncellemeGerekli(m_oturum->props().Versiyon, ProgramVersiyonu())) return true;
   // The server wants another version: a packaged copy ends after telling who installs it.
-  if (YoneticiyeBirak(m_props->Versiyon)) {
+  if (YoneticiyeBirak(m_oturum->props(), m_oturum->props().Versiyon)) {
     ProgramiBitir();
     return false;
   }
-  if (!GuncellemeSihirbazi()) return false;
+  if (GuncellemeyiCalistir(m_oturum->props(), this)) {
+    ProgramiBitir();  // the updated program starts once this one has ended
+    return false;
+  }
   MesajGoster(QStringLiteral("Güncelleme başarısız.."), mtDikkat);
   ProgramiBitir();
   return false;
 }
 
 void TfrmListeMain::BaslangicTamamla() {
-  setModalHook([this](bool acildi) { acildi ? ModalBegin() : ModalEnd(); });
-  tmrReklam.start();
-  tmrReklam2.start();
-  TimerVersiyonKontrol.start();
+  karartmaAcik(true);
+  herKontrolcu([](TKontrolcu& k) { k.baslangicTamam(); });
 }
 
 // ---------------------------------------------------------------- application handlers
@@ -283,15 +278,42 @@ qint64 TfrmListeMain::aktifSure() const {
   return (m_aktifToplamMs + (m_aktifSayac.isValid() ? m_aktifSayac.elapsed() : 0)) / 1000;
 }
 
+void TfrmListeMain::karartmaAcik(bool acik) {
+  if (acik && !m_kapandi)
+    setModalHook([this](bool acildi) { acildi ? ModalBegin() : ModalEnd(); });
+  else
+    setModalHook({});
+}
+
 void TfrmListeMain::ModalBegin() {
-  if (m_arkaplan && m_props && m_props->EkrarKarartma) m_arkaplan->goster();
+  if (m_arkaplan && m_oturum && m_oturum->props().EkrarKarartma) m_arkaplan->goster();
 }
 
 void TfrmListeMain::ModalEnd() {
-  if (m_arkaplan && m_props && m_props->EkrarKarartma) m_arkaplan->hide();
+  if (m_arkaplan) m_arkaplan->hide();
 }
 
 void TfrmListeMain::UygulamaHatasi(QObject* sender, const std::exception& error) { m_hata.UygulamaHatasi(sender, error); }
+
+void TfrmListeMain::HataCikisi() {
+  // The session ends on the server before the program ends; a logout that fails changes nothing
+  // about ending.
+  if (App().GirisBasarili && m_data) {
+    try {
+      m_data->Logout();
+    } catch (const std::exception&) {
+    }
+  }
+  App().GirisBasarili = false;
+  // The report may have come from inside a page's dialog: the dialogs are ended first, and the
+  // window closes (freeing the pages) only once the last of them has returned.
+  modallariBitir();
+  modallarBitince(this, [this] {
+    close();
+    QApplication::closeAllWindows();
+    modallariSerbestBirak();
+  });
+}
 
 // ---------------------------------------------------------------- close
 
@@ -300,7 +322,7 @@ void TfrmListeMain::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  const KapanisKarari karar = KapanisSorgusu(App().GirisBasarili, *m_props, SepetDoluMu);
+  const KapanisKarari karar = KapanisSorgusu(App().GirisBasarili, m_oturum->props(), m_sepetDoluMu);
   if (karar == KapanisKarari::Vazgec || karar == KapanisKarari::SepeteGit) {
     if (karar == KapanisKarari::SepeteGit) actSepetExecute();
     event->ignore();
@@ -318,34 +340,22 @@ void TfrmListeMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TfrmListeMain::KontrolOzellikleriniSakla() {
-  if (m_kontrolOzellikleri) m_kontrolOzellikleri->save();
-}
-
 void TfrmListeMain::ProgramClose() {
   if (m_kapandi) return;
   m_kapandi = true;
   setModalHook({});
+  m_tmrAktif.stop();
   if (m_data) {
     m_data->tmrKontrol.stop();
     m_data->VarlikKapat();
   }
-  if (m_mesajlasma) m_mesajlasma->kapat();  // banner workers are stopped and waited for
-  for (QTimer* t : {&tmrTakipListesi, &tmrReklam, &tmrReklam2, &tmrSiparisOnay, &tmrYuruyenYazi, &tmrBannerLeft,
-                    &tmrBannerRight, &tmrFooter, &TimerPos, &TimerVersiyonKontrol, &m_tmrAktif})
-    t->stop();
+  // Timers and workers stop and what is pending is written while the connection is open; then the
+  // pages go, then the session they refer to.
+  herKontrolcu([](TKontrolcu& k) { k.kapat(); });
+  m_kontrolculer.clear();
+  m_sepetDoluMu = nullptr;
+  m_oturum->kontrolOzellikleri().save();
   if (m_data && m_data->dbSirket.isOpen()) m_data->dbSirket.close();
-  KontrolOzellikleriniSakla();
-  // The pages that hold the user and the options go first: nothing may outlive what it refers to.
-  for (const QPointer<QWidget>& sayfa : std::as_const(m_kullaniciyaBagliSayfalar)) delete sayfa.data();
-  m_kullaniciyaBagliSayfalar.clear();
-  m_pnlCari = nullptr;
-  m_onlineMusteri = nullptr;
-  SepetSayfasiniBirak();
-  if (App().kontrolOzellikleri == m_kontrolOzellikleri.get()) App().kontrolOzellikleri = nullptr;
-  if (App().data == m_data) App().data = nullptr;
-  if (App().user == m_user.get()) App().user = nullptr;
-  m_user.reset();
-  if (App().props == m_props.get()) App().props = nullptr;
-  m_props.reset();
+  // What is left of the session is freed with the window, after the last page.
+  m_oturum->sonlandir();
 }

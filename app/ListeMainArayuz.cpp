@@ -1,26 +1,26 @@
-// The main window's widgets: toolbars, pages, status bar, actions, timers, the look the options
-// give it, and the handlers that only switch pages or open a window.
+// The main window's widgets: toolbars, page stack, status bar, actions, the look the options give
+// it, page switching, and the handlers that open one of the frame's own windows.
 #include "app/ListeMain.h"
 
 #include "app/BaslangicSorgulari.h"
 #include "app/TusBilgi.h"
-#include "basket/SepetSayfasi.h"
 #include "core/AppContext.h"
+#include "core/Oturum.h"
 #include "core/DataListeModul.h"
-#include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
-#include "ui/common/CariPaneli.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/UserPasswordChange.h"
 #include "core/Utilities.h"
 #include "ui/common/UzaktanYardim.h"
-#include "catalogue/AramaSayfasi.h"
+#include "ui/common/Kontrolcu.h"
 #include "ui_ListeMain.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QDesktopServices>
 #include <QIcon>
 #include <QScrollBar>
@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QUrl>
 #include <QWheelEvent>
+#include <utility>
 
 namespace {
 
@@ -72,32 +73,11 @@ const Simge kSimgeler[] = {
 
 void TfrmListeMain::ArayuzKur() {
   SimgeleriYukle();
-
-  // One page button down at a time.
-  auto* grup = new QButtonGroup(this);
-  for (QToolButton* b : {ui->btnArama, ui->btnSepet, ui->btnSiparis, ui->btnStok, ui->btnKampanya, ui->btnTaccat,
-                         ui->btnFinans, ui->btnSanalPos, ui->btnKatalog, ui->btnPlasiyer, ui->btnSatisDestek,
-                         ui->btnIade})
-    grup->addButton(b);
-  connect(ui->btnArama, &QToolButton::clicked, this, &TfrmListeMain::btnAramaClick);
-  connect(ui->btnSepet, &QToolButton::clicked, this, &TfrmListeMain::actSepetExecute);
-  connect(ui->btnSiparis, &QToolButton::clicked, this, &TfrmListeMain::btnSiparisClick);
-  connect(ui->btnStok, &QToolButton::clicked, this, &TfrmListeMain::btnStokClick);
-  connect(ui->btnKampanya, &QToolButton::clicked, this, &TfrmListeMain::btnKampanyaClick);
-  connect(ui->btnTaccat, &QToolButton::clicked, this, &TfrmListeMain::btnTaccatClick);
-  connect(ui->btnFinans, &QToolButton::clicked, this, &TfrmListeMain::btnFinansClick);
-  connect(ui->btnSanalPos, &QToolButton::clicked, this, &TfrmListeMain::btnSanalPosClick);
-  connect(ui->btnKatalog, &QToolButton::clicked, this, &TfrmListeMain::btnKatalogClick);
-  connect(ui->btnIstekSikayet, &QToolButton::clicked, this, &TfrmListeMain::btnIstekSikayetClick);
-  connect(ui->btnPlasiyer, &QToolButton::clicked, this, &TfrmListeMain::btnPlasiyerClick);
-  connect(ui->btnSatisDestek, &QToolButton::clicked, this, &TfrmListeMain::btnSatisDestekClick);
-  connect(ui->btnIade, &QToolButton::clicked, this, &TfrmListeMain::btnIadeClick);
+  SayfaDugmeleriniBagla();
   connect(ui->btnHelp, &QToolButton::clicked, this, &TfrmListeMain::btnHelpClick);
-  connect(ui->btnRemoteDesktop, &QToolButton::clicked, this, &TfrmListeMain::btnRemoteDesktopClick);
+  connect(ui->btnRemoteDesktop, &QToolButton::clicked, this, [] { UzaktanYardimBaslat(); });
   connect(ui->btnPasswordChange, &QToolButton::clicked, this, &TfrmListeMain::btnPasswordChangeClick);
-  connect(ui->btnTakipDenetle, &QToolButton::clicked, this, &TfrmListeMain::btnTakipDenetleClick);
   connect(ui->RzToolButton1, &QToolButton::clicked, this, &TfrmListeMain::RzToolButton1Click);
-  connect(ui->btnVade, &QToolButton::clicked, this, &TfrmListeMain::btnVadeClick);
   // These two buttons show their actions, which take the buttons' pictures.
   ui->ackCariSecim->setIcon(ui->btnCariRehber->icon());
   ui->actMusteriBilgileri->setIcon(ui->btnMusteriBilgi->icon());
@@ -106,8 +86,22 @@ void TfrmListeMain::ArayuzKur() {
   ui->ackCariSecim->setToolTip(QStringLiteral("Cari Rehber"));
   ui->actMusteriBilgileri->setToolTip(QStringLiteral("Müşteri Bilgileri"));
   ui->cxImage2->installEventFilter(this);
+  // The representative's box wraps or cuts long names and addresses instead of widening the bar.
+  for (QLabel* l : {ui->lblTemsilciAd, ui->lblTemsilciTel, ui->lblTemsilciMail}) {
+    l->setWordWrap(true);
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+  ui->grpTemsilci->setMinimumWidth(160);
+  ui->grpTemsilci->setMaximumWidth(300);
 
-  EylemleriBagla();
+  // The window's shortcuts; the features connect the actions they own.
+  for (QAction* a : {ui->actTemizle, ui->ackIskonto, ui->actFooter, ui->ackHizliArama, ui->ackSepet, ui->ackResim,
+                     ui->ackCalculator, ui->ackSepetSecim, ui->ackTumSepetSecim, ui->ackMusteriSepetSecim,
+                     ui->ackCariSecim, ui->actMusteriBilgileri, ui->actSepet})
+    addAction(a);
+  ui->ackCariSecim->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_1)});
+  connect(ui->ackSepet, &QAction::triggered, this, &TfrmListeMain::actSepetExecute);
+  connect(ui->actSepet, &QAction::triggered, this, &TfrmListeMain::actSepetExecute);
   DurumCubuguKur();
 
   // Hidden until the options, the user kind or the representative's record say otherwise.
@@ -122,23 +116,6 @@ void TfrmListeMain::ArayuzKur() {
   ui->actMusteriBilgileri->setVisible(false);
   ui->btnMusteriBilgi->hide();
 
-  const std::pair<QTimer*, void (TfrmListeMain::*)()> zamanlayicilar[] = {
-      {&tmrTakipListesi, &TfrmListeMain::tmrTakipListesiTimer}, {&tmrReklam, &TfrmListeMain::tmrReklamTimer},
-      {&tmrReklam2, &TfrmListeMain::tmrReklam2Timer}, {&TimerVersiyonKontrol, &TfrmListeMain::TimerVersiyonKontrolTimer},
-      {&tmrYuruyenYazi, &TfrmListeMain::tmrYuruyenYaziTimer}, {&tmrBannerLeft, &TfrmListeMain::tmrBannerLeftTimer},
-      {&tmrBannerRight, &TfrmListeMain::tmrBannerRightTimer}, {&tmrFooter, &TfrmListeMain::tmrFooterTimer},
-      {&tmrSiparisOnay, &TfrmListeMain::tmrSiparisOnayTimer}, {&TimerPos, &TfrmListeMain::TimerPosTimer}};
-  for (const auto& [timer, handler] : zamanlayicilar) connect(timer, &QTimer::timeout, this, handler);
-  tmrTakipListesi.setInterval(3600000);
-  tmrReklam.setInterval(405000);
-  tmrReklam2.setInterval(360000);
-  TimerVersiyonKontrol.setInterval(600000);
-  tmrYuruyenYazi.setInterval(30000);
-  tmrBannerLeft.setInterval(18000);
-  tmrBannerRight.setInterval(18000);
-  tmrFooter.setInterval(18000);
-  tmrSiparisOnay.setInterval(60000);
-  TimerPos.setInterval(65000);
   m_tmrAktif.setInterval(1000);
   connect(&m_tmrAktif, &QTimer::timeout, this, [this] {
     const qint64 s = aktifSure();
@@ -151,6 +128,94 @@ void TfrmListeMain::ArayuzKur() {
   qApp->installEventFilter(this);
   ui->btnArama->setChecked(true);
   ui->pgcWorkArea->setCurrentWidget(ui->tabArama);
+  SekmeleriIzle();
+}
+
+namespace {
+// The page buttons of the main toolbar and the work-area page each one shows.
+struct SayfaDugmesi {
+  const char* dugme;
+  const char* sayfa;
+};
+const SayfaDugmesi kSayfaDugmeleri[] = {
+    {"btnArama", "tabArama"},       {"btnSepet", "tabSepet"},         {"btnSiparis", "tabSiparis"},
+    {"btnStok", "tabStok"},         {"btnKampanya", "tabKampanya"},   {"btnTaccat", "tabTeccat"},
+    {"btnFinans", "tabFinans"},     {"btnSanalPos", "tabSanalPOS"},   {"btnKatalog", "tabKatalog"},
+    {"btnPlasiyer", "tabPlasiyer"}, {"btnSatisDestek", "tabSatisDestek"}, {"btnIade", "TabIade"},
+};
+}  // namespace
+
+void TfrmListeMain::SayfaDugmeleriniBagla() {
+  // One page button down at a time. A button acts on `toggled`, so that a press through the
+  // accessibility interface (which toggles without a click) shows the page too; a click on the
+  // button already down acts through `clicked`.
+  auto* grup = new QButtonGroup(this);
+  for (const SayfaDugmesi& d : kSayfaDugmeleri) {
+    QToolButton* b = bul<QToolButton>(d.dugme);
+    grup->addButton(b);
+    connect(b, &QToolButton::pressed, this, [this] { m_sonIsaretlenen = nullptr; });
+    connect(b, &QToolButton::toggled, this, [this, b](bool acik) {
+      if (!acik) return;
+      m_sonIsaretlenen = b;
+      DugmeBasildi(b);
+    });
+    connect(b, &QToolButton::clicked, this, [this, b] {
+      if (std::exchange(m_sonIsaretlenen, nullptr) != b) DugmeBasildi(b);
+    });
+  }
+}
+
+QToolButton* TfrmListeMain::sayfaDugmesi(QWidget* sayfa) const {
+  for (const SayfaDugmesi& d : kSayfaDugmeleri)
+    if (sayfa && sayfa->objectName() == QLatin1String(d.sayfa)) return bul<QToolButton>(d.dugme);
+  return nullptr;
+}
+
+void TfrmListeMain::DugmeyeBas(QToolButton* dugme) {
+  if (!dugme->isChecked())
+    dugme->setChecked(true);  // toggled acts
+  else
+    DugmeBasildi(dugme);
+}
+
+void TfrmListeMain::DugmeBasildi(QToolButton* dugme) {
+  // The features act first (a sub-page chosen before the page shows), then the page shows.
+  emit dugmeBasildi(dugme);
+  for (const SayfaDugmesi& d : kSayfaDugmeleri)
+    if (dugme->objectName() == QLatin1String(d.dugme)) sayfayaGec(bul<QWidget>(d.sayfa));
+}
+
+void TfrmListeMain::SekmeleriIzle() {
+  connect(ui->pgcWorkArea, &QStackedWidget::currentChanged, this, &TCerceve::sayfaDegisti, Qt::UniqueConnection);
+  for (QTabWidget* t : ui->pgcWorkArea->findChildren<QTabWidget*>())
+    connect(t, &QTabWidget::currentChanged, this, &TCerceve::sayfaDegisti, Qt::UniqueConnection);
+}
+
+void TfrmListeMain::sayfayaGec(QWidget* sayfa) {
+  if (!sayfa) return;
+  QWidget* calismaSayfasi = nullptr;
+  for (QWidget* w = sayfa; w && w != ui->pgcWorkArea; w = w->parentWidget()) {
+    auto* yigin = qobject_cast<QStackedWidget*>(w->parentWidget());
+    if (!yigin) continue;
+    if (yigin == ui->pgcWorkArea) calismaSayfasi = w;
+    yigin->setCurrentWidget(w);
+  }
+  if (QToolButton* b = sayfaDugmesi(calismaSayfasi); b && !b->isChecked()) {
+    const QSignalBlocker sessiz(b);
+    b->setChecked(true);
+  }
+  // A passive switch set on the server takes effect at the next visit of the search or basket.
+  if ((calismaSayfasi == ui->tabArama || calismaSayfasi == ui->tabSepet) && App().GirisBasarili && m_data && m_oturum)
+    ProgramAktifMi(m_oturum->user().KullaniciTipi);
+}
+
+bool TfrmListeMain::sayfaGorunur(const QWidget* sayfa) const {
+  for (const QWidget* w = sayfa; w; w = w->parentWidget()) {
+    auto* yigin = qobject_cast<const QStackedWidget*>(w->parentWidget());
+    if (yigin && yigin->currentWidget() != w) return false;
+    if (yigin == ui->pgcWorkArea) return true;
+  }
+  return false;
 }
 
 void TfrmListeMain::SimgeleriYukle() {
@@ -164,27 +229,6 @@ void TfrmListeMain::SimgeleriYukle() {
       QIcon::fromTheme(QStringLiteral("call-start"), style()->standardIcon(QStyle::SP_CommandLink)).pixmap(32, 32));
 }
 
-void TfrmListeMain::EylemleriBagla() {
-  for (QAction* a : {ui->actTemizle, ui->ackIskonto, ui->actFooter, ui->ackHizliArama, ui->ackSepet, ui->ackResim,
-                     ui->ackCalculator, ui->ackSepetSecim, ui->ackTumSepetSecim, ui->ackMusteriSepetSecim,
-                     ui->ackCariSecim, ui->actMusteriBilgileri, ui->actSepet})
-    addAction(a);
-  ui->ackCariSecim->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_1)});
-  connect(ui->actTemizle, &QAction::triggered, this, &TfrmListeMain::actTemizleExecute);
-  connect(ui->ackIskonto, &QAction::triggered, this, &TfrmListeMain::ackIskontoExecute);
-  connect(ui->actFooter, &QAction::triggered, this, &TfrmListeMain::actFooterExecute);
-  connect(ui->ackHizliArama, &QAction::triggered, this, &TfrmListeMain::ackHizliAramaExecute);
-  connect(ui->ackSepet, &QAction::triggered, this, &TfrmListeMain::actSepetExecute);
-  connect(ui->actSepet, &QAction::triggered, this, &TfrmListeMain::actSepetExecute);
-  connect(ui->ackResim, &QAction::triggered, this, &TfrmListeMain::ackResimExecute);
-  connect(ui->ackCalculator, &QAction::triggered, this, &TfrmListeMain::ackCalculatorExecute);
-  connect(ui->ackSepetSecim, &QAction::triggered, this, &TfrmListeMain::ackSepetSecimExecute);
-  connect(ui->ackTumSepetSecim, &QAction::triggered, this, &TfrmListeMain::ackTumSepetSecimExecute);
-  connect(ui->ackMusteriSepetSecim, &QAction::triggered, this, &TfrmListeMain::ackMusteriSepetSecimExecute);
-  connect(ui->ackCariSecim, &QAction::triggered, this, &TfrmListeMain::ackCariSecimExecute);
-  connect(ui->actMusteriBilgileri, &QAction::triggered, this, &TfrmListeMain::actMusteriBilgileriExecute);
-}
-
 void TfrmListeMain::DurumCubuguKur() {
   const int genislikler[] = {160, 380, 100, 80, 150};
   for (int w : genislikler) {
@@ -193,7 +237,9 @@ void TfrmListeMain::DurumCubuguKur() {
     ui->StBarMain->addWidget(l);
     m_paneller << l;
   }
+  // The support text takes what is left and is cut there rather than widening the window.
   auto* son = new QLabel(this);
+  son->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   ui->StBarMain->addWidget(son, 1);
   m_paneller << son;
   m_lblAktif = new QLabel(QStringLiteral("00:00:00"), this);
@@ -204,7 +250,7 @@ void TfrmListeMain::DurumCubuguKur() {
 QString TfrmListeMain::durumPaneli(int i) const { return i >= 0 && i < m_paneller.size() ? m_paneller[i]->text() : QString(); }
 
 void TfrmListeMain::GorunumUygula() {
-  const TProperties& p = *m_props;
+  const TProperties& p = m_oturum->props();
   QPalette pal = palette();
   pal.setColor(QPalette::Window, TProperties::color(p.FP_FormColor));
   pal.setColor(QPalette::WindowText, TProperties::color(p.FP_FormTextColor));
@@ -228,7 +274,6 @@ void TfrmListeMain::GorunumUygula() {
 }
 
 void TfrmListeMain::GorunurlukUygula(const Gorunurluk& g) {
-  SepetGorunurlukUygula(g);
   ui->btnKampanya->setVisible(g.btnKampanya);
   ui->btnTaccat->setVisible(g.btnTaccat);
   if (!g.btnTaccatCaption.isEmpty()) ui->btnTaccat->setText(g.btnTaccatCaption);
@@ -243,43 +288,15 @@ void TfrmListeMain::GorunurlukUygula(const Gorunurluk& g) {
   ui->actMusteriBilgileri->setVisible(g.actMusteriBilgileri);
   ui->btnMusteriBilgi->setVisible(g.actMusteriBilgileri);
   ui->pnlCariIsim->setVisible(g.pnlCariIsim);
-  if (m_pnlCari) m_pnlCari->setVisible(g.pnlCari);
-  ui->pnlYuruyenYazi->setVisible(g.pnlYuruyenYazi);
-  ui->pnlFooter->setVisible(g.pnlFooter);
-  ui->pgcFinans->setTabVisible(ui->pgcFinans->indexOf(ui->tabCariHareket), g.tabCariHareket);
-  ui->pgcFinans->setTabVisible(ui->pgcFinans->indexOf(ui->tabBeklemeEvrak), g.tabBeklemeEvrak);
   ui->pgcSanalPos->setTabVisible(ui->pgcSanalPos->indexOf(ui->tabSanalPosIslem), g.tabSanalPosIslem);
   ui->pgcStok->setTabVisible(ui->pgcStok->indexOf(ui->tabEnCokSatan), g.tabEnCokSatan);
   ui->pgcStok->setTabVisible(ui->pgcStok->indexOf(ui->tabMarkaSatis), g.tabMarkaSatis);
-  ui->btnYaslandirmaHesapla->setVisible(g.btnYaslandirmaHesapla);
-  if (m_arama)
-    m_arama->gorunurlukUygula({g.pnlFiyat, g.pnlDoviz, g.excelAktarAramaSepet, g.siparisBakiyeMenuleri,
-                               g.urunSepetMusteriListesiMenusu, g.resimKolonlari, g.muadilKolonlari,
-                               g.bakiyeKolonlari});
-  ui->pgcFinans->setTabVisible(ui->pgcFinans->indexOf(ui->tabKazanilanPuanlar), g.tabKazanilanPuanlar);
-}
-
-void TfrmListeMain::TimerlariAyarla(const Gorunurluk& g) {
-  auto ac = [](QTimer& t, bool acik) { acik ? t.start() : t.stop(); };
-  ac(tmrYuruyenYazi, g.tmrYuruyenYazi);
-  ac(tmrSiparisOnay, g.tmrSiparisOnay);
-  ac(TimerPos, g.TimerPos);
-  // The banners change at the server's pace and show their first picture at once.
-  if (g.tmrBanner) {
-    tmrBannerLeft.start(g.bannerAraligiMs);
-    tmrBannerRight.start(g.bannerAraligiMs);
-    tmrBannerLeftTimer();
-    tmrBannerRightTimer();
-  }
-  if (g.tmrFooter) {
-    tmrFooter.start(g.bannerAraligiMs);
-    tmrFooterTimer();
-  }
+  herKontrolcu([&g](TKontrolcu& k) { k.gorunurlukUygula(g); });
 }
 
 void TfrmListeMain::MusteriGoster() {
-  if (!m_user) return;
-  const TProgramUser& u = *m_user;
+  if (!m_oturum) return;
+  const TProgramUser& u = m_oturum->user();
   m_paneller[0]->setText(QStringLiteral("Kodu : ") + u.CariKodu);
   m_paneller[1]->setText(QStringLiteral("Ünvanı : ") + u.Cariisim);
   m_paneller[2]->setText(QStringLiteral("Terminal No: ") + QString::number(u.TerninalNo));
@@ -292,45 +309,22 @@ void TfrmListeMain::MusteriGoster() {
 
 QWidget* TfrmListeMain::aktifSayfa() const { return ui->pgcWorkArea->currentWidget(); }
 
-void TfrmListeMain::SayfayaGec(QWidget* sayfa, QToolButton* dugme) {
-  if (dugme) dugme->setChecked(true);
-  ui->pgcWorkArea->setCurrentWidget(sayfa);
-  // A passive switch set on the server takes effect at the next visit of the search or basket.
-  if ((sayfa == ui->tabArama || sayfa == ui->tabSepet) && App().GirisBasarili && m_data && m_user)
-    ProgramAktifMi(m_user->KullaniciTipi);
-}
-
-void TfrmListeMain::btnAramaClick() { SayfayaGec(ui->tabArama, ui->btnArama); }
-void TfrmListeMain::actSepetExecute() {
-  SayfayaGec(ui->tabSepet, ui->btnSepet);
-  if (m_sepet && App().GirisBasarili) m_sepet->actSepetOpen();
-  CariPaneliYenile();
-}
-void TfrmListeMain::btnSiparisClick() { SayfayaGec(ui->tabSiparis, ui->btnSiparis); }
-void TfrmListeMain::btnStokClick() { SayfayaGec(ui->tabStok, ui->btnStok); }
-void TfrmListeMain::btnKampanyaClick() { SayfayaGec(ui->tabKampanya, ui->btnKampanya); }
-void TfrmListeMain::btnTaccatClick() { SayfayaGec(ui->tabTeccat, ui->btnTaccat); }
-void TfrmListeMain::btnKatalogClick() { SayfayaGec(ui->tabKatalog, ui->btnKatalog); }
-void TfrmListeMain::btnPlasiyerClick() { SayfayaGec(ui->tabPlasiyer, ui->btnPlasiyer); }
-void TfrmListeMain::btnSatisDestekClick() { SayfayaGec(ui->tabSatisDestek, ui->btnSatisDestek); }
-void TfrmListeMain::btnIadeClick() { SayfayaGec(ui->TabIade, ui->btnIade); }
-
-void TfrmListeMain::btnSanalPosClick() {
-  const bool makbuz = m_props && m_props->FCompanyBr == QLatin1String("Talvo");
-  ui->pgcSanalPos->setCurrentWidget(makbuz ? ui->tabPosMakbuz : ui->tabSanalPosIslem);
-  SayfayaGec(ui->tabSanalPOS, ui->btnSanalPos);
-}
-
-void TfrmListeMain::ackHizliAramaExecute() {
-  btnAramaClick();
-  if (m_arama) m_arama->focusHizliArama();
-}
+void TfrmListeMain::btnAramaClick() { DugmeyeBas(ui->btnArama); }
+void TfrmListeMain::actSepetExecute() { DugmeyeBas(ui->btnSepet); }
+void TfrmListeMain::btnSiparisClick() { DugmeyeBas(ui->btnSiparis); }
+void TfrmListeMain::btnStokClick() { DugmeyeBas(ui->btnStok); }
+void TfrmListeMain::btnKampanyaClick() { DugmeyeBas(ui->btnKampanya); }
+void TfrmListeMain::btnTaccatClick() { DugmeyeBas(ui->btnTaccat); }
+void TfrmListeMain::btnFinansClick() { DugmeyeBas(ui->btnFinans); }
+void TfrmListeMain::btnSanalPosClick() { DugmeyeBas(ui->btnSanalPos); }
+void TfrmListeMain::btnKatalogClick() { DugmeyeBas(ui->btnKatalog); }
+void TfrmListeMain::btnPlasiyerClick() { DugmeyeBas(ui->btnPlasiyer); }
+void TfrmListeMain::btnSatisDestekClick() { DugmeyeBas(ui->btnSatisDestek); }
+void TfrmListeMain::btnIadeClick() { DugmeyeBas(ui->btnIade); }
 
 void TfrmListeMain::btnHelpClick() {
   MesajGoster(QStringLiteral("Kavlena\nVersiyon: ") + ProgramVersiyonu(), mtOlumlu, QStringLiteral("Hakkında"));
 }
-
-void TfrmListeMain::btnRemoteDesktopClick() { UzaktanYardimBaslat(); }
 
 void TfrmListeMain::btnPasswordChangeClick() {
   TfrmUserPasswordChange frm(this);
@@ -339,7 +333,7 @@ void TfrmListeMain::btnPasswordChangeClick() {
 }
 
 void TfrmListeMain::RzToolButton1Click() {
-  TfrmTusBilgi frm(m_user && m_user->isSalesman(), this);
+  TfrmTusBilgi frm(m_oturum && m_oturum->user().isSalesman(), this);
   execModal(frm);
 }
 
@@ -371,9 +365,4 @@ bool TfrmListeMain::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmListeMain::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  FormResize();
 }

@@ -11,6 +11,7 @@
 #include "ui/common/Preloader.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
+#include "core/Oturum.h"
 #include "core/Properties.h"
 #ifndef KAVLENA_PAKET
 #include "server/StandinBackend.h"
@@ -52,9 +53,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  TfrmListeMain frmListeMain;
+  // The data module goes after the window: the pages and the session close on its connections.
   TDataListeModul dataListeModul;
   TfrmPreloader frmPreloader;
+  TfrmListeMain frmListeMain;
   TFormArkaplan formArkaplan(&frmListeMain);
   frmListeMain.setYardimcilar(&dataListeModul, &frmPreloader, &formArkaplan);
   QObject::connect(&tekKopya, &CheckPrevious::raiseRequested, &frmListeMain, [&frmListeMain] {
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
 
 #ifndef KAVLENA_PAKET
   try {
-    DemoVeritabaniHazirla(*App().props, &frmPreloader);
+    DemoVeritabaniHazirla(frmListeMain.oturum().props(), &frmPreloader);
   } catch (const std::exception& e) {
     frmListeMain.UygulamaHatasi(&app, e);
     return 1;

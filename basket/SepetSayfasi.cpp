@@ -126,7 +126,8 @@ TSepetSayfasi::TSepetSayfasi(SepetSayfasiBaglami baglam, QWidget* parent)
 
   connect(m_btnTumSepetiSil, &QPushButton::clicked, this, &TSepetSayfasi::actSepetSilExecute);
   connect(m_btnSiparisGonder, &QPushButton::clicked, this, &TSepetSayfasi::siparisGonder);
-  connect(m_chkSepetOnay, &QCheckBox::clicked, this, &TSepetSayfasi::chkSepetOnayClick);
+  // On `toggled`, so that a press through the accessibility interface acts too.
+  connect(m_chkSepetOnay, &QCheckBox::toggled, this, &TSepetSayfasi::chkSepetOnayClick);
   connect(m_rdoTum, &QRadioButton::toggled, this, &TSepetSayfasi::rdoSepetClick);
   connect(m_grid, &grid::Grid::cellDoubleClicked, this, &TSepetSayfasi::grdSepetCellDblClick);
   connect(m_grid->view(), &QTableView::clicked, this, [this](const QModelIndex& i) {

@@ -114,7 +114,8 @@ QString TedarikSiparisGetir(db::Connection& conn, const QString& stokKodu) {
   q.open();
   if (!q.next()) return {};
   const auto rows = q.rowSet();
-  return QStringLiteral("Siparis Tarihi:") + db::value::str(rows->value(0, 0)) + QLatin1Char(' ') +
+  // The server sends the date as a date (the in-process stand-in as its text): shown as the day.
+  return QStringLiteral("Siparis Tarihi:") + db::value::date(rows->value(0, 0)).toString(Qt::ISODate) + QLatin1Char(' ') +
          sayiMetni(db::value::real(rows->value(0, 1))) + QStringLiteral(" Adet");
 }
 

@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   double sayfaMs = 0;
   qint64 sayfaBellek = 0;
   {
-    siparis::TSiparisOnaySayfasi sayfa(conn, user);
+    siparis::TSiparisOnaySayfasi sayfa(conn, user, nullptr);
     sayfa.chkKilitliGelmesin()->setChecked(false);
     sayfa.resize(1400, 800);
     sayfa.show();
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
               double(naifBellek) / std::max<qint64>(1, sayfaBellek));
 
   // ---- (b) the minute tick when nothing changed ----
-  siparis::TSiparisOnaySayfasi sayfa(conn, user);
+  siparis::TSiparisOnaySayfasi sayfa(conn, user, nullptr);
   sayfa.tmrSiparisOnayTimer();
   standin::stats::resetCalls();
   const double tik = median(21, [&] { sayfa.tmrSiparisOnayTimer(); });

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace katalog {
@@ -91,7 +93,18 @@ TAramaSayfasi::TAramaSayfasi(AramaSayfasiBaglami baglam, QWidget* parent) : QWid
   listeKur();
   bilgiPaneliKur();
   menuKur();
-  layout->addWidget(m_pnlSearchNew);
+  // On a narrow screen the criteria scroll sideways instead of widening the window.
+  auto* kaydir = new QScrollArea(this);
+  kaydir->setObjectName(QStringLiteral("scrSearchNew"));
+  kaydir->setFrameShape(QFrame::NoFrame);
+  kaydir->setWidgetResizable(true);
+  kaydir->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  kaydir->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  kaydir->setWidget(m_pnlSearchNew);
+  kaydir->setFixedHeight(m_pnlSearchNew->sizeHint().height() + kaydir->horizontalScrollBar()->sizeHint().height());
+  layout->addWidget(kaydir);
+  // The legend is cut at the window's edge on a narrow screen rather than widening the window.
+  m_pnlLejant->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   layout->addWidget(m_pnlLejant);
   layout->addWidget(m_pgcArama, 1);
   layout->addWidget(m_pnlIskonto);
@@ -99,13 +112,7 @@ TAramaSayfasi::TAramaSayfasi(AramaSayfasiBaglami baglam, QWidget* parent) : QWid
   m_btnGorunum->setText(m_resimli ? QStringLiteral("Liste Görünüm") : QStringLiteral("Katalog Görünüm"));
 }
 
-TAramaSayfasi::~TAramaSayfasi() {
-  try {
-    gunlukYaz();
-  } catch (...) {
-    // the connection may be gone when the program closes
-  }
-}
+TAramaSayfasi::~TAramaSayfasi() = default;
 
 void TAramaSayfasi::panelKur() {
   m_pnlSearchNew = adli(new QFrame(this), "pnlSearchNew");
@@ -117,7 +124,7 @@ void TAramaSayfasi::panelKur() {
   QWidget* p = m_pnlSearchNew;
 
   m_edtHizliArama = adli(new QLineEdit(p), "edtHizliArama");
-  m_edtHizliArama->setMinimumWidth(200);
+  m_edtHizliArama->setMinimumWidth(160);
   m_edtHizliArama->setMaxLength(200);
   // Upper case as typed, by Turkish rules.
   connect(m_edtHizliArama, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -143,8 +150,13 @@ void TAramaSayfasi::panelKur() {
     m_cmbDurum->addItem(s.resim >= 0 ? katalogSimgesi(s.resim) : QIcon(), QString::fromUtf8(s.metin),
                         QString::fromLatin1(s.deger));
   m_cmbDurum->setCurrentIndex(-1);
-  for (QComboBox* c : {m_cmbMarka, m_cmbAracMarka, m_cmbModel, m_cmbAna, m_cmbAlt1, m_cmbAlt2, m_cmbDurum})
-    c->setMinimumWidth(110);
+  // The boxes keep a width that fits a 1366-pixel screen whatever their lists hold; the lists
+  // open as wide as their entries.
+  for (QComboBox* c : {m_cmbMarka, m_cmbAracMarka, m_cmbModel, m_cmbAna, m_cmbAlt1, m_cmbAlt2, m_cmbDurum}) {
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(8);
+    c->setMinimumWidth(90);
+  }
   m_chkKmp = adli(new QCheckBox(QStringLiteral("Kampanya"), p), "chkKmp");
   m_chkYeni = adli(new QCheckBox(QStringLiteral("Yeni Ürün"), p), "chkYeni");
   m_chkLDYedek = adli(new QCheckBox(p), "chkLDYedek");
@@ -343,6 +355,16 @@ void TAramaSayfasi::gunlukYaz() {
   const db::RowSetPtr rows = m_grid->rowSet();
   g.sonuc = rows ? rows->fetchedCount() : 0;
   aramaGunluguYaz(m_b.conn, g);
+}
+
+void TAramaSayfasi::musteriDegisti() {
+  if (kriterler().kriterVar()) {
+    aramaYap();
+    return;
+  }
+  gunlukYaz();
+  m_grid->clear();
+  bilgiPaneliniGuncelle();
 }
 
 void TAramaSayfasi::actTemizleExecute() {

@@ -85,6 +85,12 @@ class TAramaSayfasi : public QWidget {
   // The supplier list closed with a brand chosen: the brand goes into the box and the search runs.
   void tedarikciSecildi(const QString& marka);
   void AlanAyarlari();  // "Alan Ayarları": the column settings window
+  // The customer changed: the list is searched again for him when a criterion is filled, and
+  // emptied otherwise, so that no price, discount or basket mark of the previous one stays.
+  void musteriDegisti();
+  // Writes the search log row of the shown result, if it is still pending. The session calls it
+  // before it closes the connection; the page's destructor writes nothing.
+  void gunlukYaz();
 
   // ---- what the page shows ----
   grid::Grid* grdArama() const { return m_grid; }
@@ -139,7 +145,6 @@ class TAramaSayfasi : public QWidget {
   void profilTanimaUygula(QVector<grid::GridColumn>& kolonlar) const;
   bool profilEtkisiUygula(const Etki& e);
   void aramaYap();
-  void gunlukYaz();
   void gecmisiYukle(const AramaGecmisi::Giris& g);
   void bilgiPaneliniGuncelle();
   void satirSecildi(int row, const QString& field);

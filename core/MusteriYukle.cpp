@@ -13,9 +13,10 @@ CariBildirim& CariBildirim::instance() {
 
 void CariBildirim::CalismaAlaniniYenile() {
   const CalismaAlani& c = calismaAlani;
-  if (c.sepetAktif && c.sepetAktif()) {
-    if (c.sepetAc) c.sepetAc();
-  } else if (c.aramaKriteriVar && c.aramaKriteriVar()) {
+  if (c.sepetAktif && c.sepetAktif() && c.sepetAc) c.sepetAc();
+  // The stock list follows the customer even behind the basket: its prices, discounts and basket
+  // marks are the customer's.
+  if (c.aramaKriteriVar && c.aramaKriteriVar()) {
     if (c.aramaYap) c.aramaYap();
   } else if (c.aramaTemizle) {
     c.aramaTemizle();

@@ -25,12 +25,12 @@ class CariBildirim : public QObject {
     std::function<void()> sepetAc;          // reopen the basket for the new customer
     std::function<bool()> aramaKriteriVar;  // a search criterion is filled
     std::function<void()> aramaYap;         // run the search again
-    std::function<void()> aramaTemizle;     // clear the search page
+    std::function<void()> aramaTemizle;     // clear the stock list
   };
   CalismaAlani calismaAlani;
 
-  // If the basket page is shown, reopens the basket; else runs the search again when a criterion
-  // is filled, otherwise clears the search page.
+  // If the basket page is shown, reopens the basket; and runs the search again when a criterion is
+  // filled, otherwise clears the stock list.
   void CalismaAlaniniYenile();
 
   // Asks the account statement page to forget what it shows (grid emptied, totals 0).

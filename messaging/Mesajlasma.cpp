@@ -1,6 +1,6 @@
 #include "messaging/Mesajlasma.h"
 
-#include "core/AppContext.h"
+#include "core/Oturum.h"
 #include "core/DataListeModul.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -26,12 +26,12 @@ QVBoxLayout* duzen(QWidget* w) {
 
 }  // namespace
 
-TMesajlasma::TMesajlasma(const MesajlasmaYerleri& y, QWidget* pencere)
-    : QObject(pencere), m_yer(y), m_pencere(pencere) {
+TMesajlasma::TMesajlasma(TOturum& oturum, const MesajlasmaYerleri& y, QWidget* pencere)
+    : QObject(pencere), m_oturum(oturum), m_yer(y), m_pencere(pencere) {
   m_banner = new TBannerPaneli(y.pnlFooter, y.tmrBannerLeft, y.tmrBannerRight, y.tmrFooter, this);
-  m_banner->setBannerConnection([] {
+  m_banner->setBannerConnection([this] {
     // The pictures' connection: the company connection's server and login, a session of its own.
-    return App().data ? App().data->dbSirket.source() : db::DataSource{};
+    return m_oturum.data() ? m_oturum.dbSirket().source() : db::DataSource{};
   });
 
   y.pnlYuruyenYazi->setFixedHeight(30);
@@ -50,14 +50,7 @@ TMesajlasma::TMesajlasma(const MesajlasmaYerleri& y, QWidget* pencere)
   m_plasiyerBildirim = new TPlasiyerBildirimSayfasi;
   m_plasiyerBildirim->setObjectName(QStringLiteral("tabPlasiyerBildirim"));
   y.pgcPlasiyer->addTab(m_plasiyerBildirim, QStringLiteral("Plasiyer Bildirim Ekranı"));
-  connect(y.pgcPlasiyer, &QTabWidget::currentChanged, this, [this](int i) {
-    if (m_yer.pgcPlasiyer->widget(i) == m_plasiyerBildirim) tabPlasiyerBildirimShow();
-  });
-  if (auto* pgc = qobject_cast<QTabWidget*>(y.tabKampanyalar->parentWidget() ? y.tabKampanyalar->parentWidget()->parentWidget() : nullptr))
-    connect(pgc, &QTabWidget::currentChanged, this, [this, pgc](int i) {
-      if (pgc->widget(i) == m_yer.tabKampanyalar) tabKampanyalarShow();
-      if (pgc->widget(i) == m_yer.tabDuyurular) tabDuyurularShow();
-    });
+  // The pages load when they come into view; the messaging controller calls their Show handlers.
   m_gosterici = [](TfrmBildirim& frm) { execModal(frm); };
 }
 
@@ -66,18 +59,18 @@ TMesajlasma::~TMesajlasma() { kapat(); }
 QWidget* TMesajlasma::tabPlasiyerBildirim() const { return m_plasiyerBildirim; }
 
 void TMesajlasma::AyarlariUygula() {
-  const TProperties* p = App().props;
+  const TProperties* p = &m_oturum.props();
   if (!p) return;
   m_banner->setTekrar(p->BannerLeftTekrar, p->BannerRightTekrar, p->FootherTekrar);
   m_dongu = std::make_unique<YuruyenYaziDongusu>(p->YYaziTekrar, [this] { return yuruyenYaziOku(); });
 }
 
-db::Connection& TMesajlasma::baglanti() { return App().data->dbSirket; }
+db::Connection& TMesajlasma::baglanti() { return m_oturum.dbSirket(); }
 
-MesajHedefi TMesajlasma::hedef() const { return App().user ? MesajHedefi::kullanicidan(*App().user) : MesajHedefi{}; }
+MesajHedefi TMesajlasma::hedef() const { return MesajHedefi::kullanicidan(m_oturum.user()); }
 
 void TMesajlasma::bildirimGoster(const BildirimMesaji& m, const QString& yeri, const QString& islem) {
-  const TProperties* p = App().props;
+  const TProperties* p = &m_oturum.props();
   TfrmBildirim frm(p ? p->Company : QString(), p ? p->MesajBaslik : QString(), m_pencere);
   frm.fTip = m.tip;
   frm.fMesaj = m.mesaj;
@@ -90,7 +83,7 @@ void TMesajlasma::bildirimGoster(const BildirimMesaji& m, const QString& yeri, c
 }
 
 void TMesajlasma::GirisMesaji() {
-  if (!App().data) return;
+  if (!m_oturum.data()) return;
   try {
     if (const auto m = mesaj::oku(baglanti(), hedef(), QStringLiteral("A")))
       bildirimGoster(*m, QStringLiteral("A"), QStringLiteral("INSERT"));
@@ -102,31 +95,31 @@ void TMesajlasma::GirisMesaji() {
 void TMesajlasma::tmrReklamTimer() {
   m_yer.tmrReklam.stop();
   try {
-    if (App().data)
+    if (m_oturum.data())
       if (const auto m = mesaj::oku(baglanti(), hedef(), QStringLiteral("P")))
         bildirimGoster(*m, QStringLiteral("P"), QStringLiteral("INSERT"));
   } catch (...) {
     // A failed check waits for the next one.
   }
-  if (App().data) m_yer.tmrReklam.start();
+  if (m_oturum.data()) m_yer.tmrReklam.start();
 }
 
 void TMesajlasma::tmrReklam2Timer() {
   m_yer.tmrReklam2.stop();
   try {
-    if (App().data)
+    if (m_oturum.data())
       if (const auto m = mesaj::oku2(baglanti(), hedef()))
         bildirimGoster(*m, QStringLiteral("P"), QStringLiteral("UPDATE"));
   } catch (...) {
     // A failed check waits for the next one.
   }
-  if (App().data) m_yer.tmrReklam2.start();
+  if (m_oturum.data()) m_yer.tmrReklam2.start();
 }
 
 QVector<YuruyenMetin> TMesajlasma::yuruyenYaziOku() {
   QVector<YuruyenMetin> metinler;
-  if (!App().data) return metinler;
-  if (App().props) m_ledHaber->setGecikme(App().props->YaziHizi);
+  if (!m_oturum.data()) return metinler;
+  m_ledHaber->setGecikme(m_oturum.props().YaziHizi);
   const MesajHedefi h = hedef();
   db::Query q(baglanti(), sql::messaging::YuruyenYazi);
   q.bind(QStringLiteral("PLAKODU"), h.PLAKODU).bind(QStringLiteral("CARIKOD"), h.CARIKOD);
@@ -164,25 +157,25 @@ TMasaustuUyari* TMesajlasma::PopupMessage(const QString& mesaj, const QString& s
 }
 
 void TMesajlasma::tabKampanyalarShow() {
-  if (App().props) m_kampanya->ac(App().props->KampanyaWeAdres);
+  m_kampanya->ac(m_oturum.props().KampanyaWeAdres);
 }
 
 void TMesajlasma::tabDuyurularShow() {
-  if (App().props) m_duyuru->ac(App().props->DuyuruWebAdres);
+  m_duyuru->ac(m_oturum.props().DuyuruWebAdres);
 }
 
 void TMesajlasma::tabTeccatShow() {
-  if (m_teccatAcildi || !App().props) return;
+  if (m_teccatAcildi) return;
   m_teccatAcildi = true;
-  m_teccat->ac(App().props->katalogAdresi);
+  m_teccat->ac(m_oturum.props().katalogAdresi);
 }
 
 void TMesajlasma::btnKatalogClick() {
-  if (App().data) m_katalog->yukle(baglanti());
+  if (m_oturum.data()) m_katalog->yukle(baglanti());
 }
 
 void TMesajlasma::tabPlasiyerBildirimShow() {
-  if (App().data) m_plasiyerBildirim->yukle(baglanti());
+  if (m_oturum.data()) m_plasiyerBildirim->yukle(baglanti());
 }
 
 void TMesajlasma::kapat() {

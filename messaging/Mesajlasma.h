@@ -2,7 +2,7 @@
 // What the distributor shows around the user's work, wired into the main window: the banner
 // strips, the notification messages with their two timers, the running text, the desktop alert,
 // and the campaign, announcement, web catalogue, catalogue list and salesmen's notice pages. The
-// main window's timers and handlers call in here; everything runs on the user-interface thread
+// messaging controller's timers and handlers call in here; everything runs on the user-interface thread
 // except the banner workers.
 #include "messaging/Bildirim.h"
 #include "messaging/MasaustuUyari.h"
@@ -17,6 +17,7 @@
 class QTabWidget;
 class QTimer;
 class TBannerPaneli;
+class TOturum;
 class TWebSayfasi;
 class TKatalogSayfasi;
 class TPlasiyerBildirimSayfasi;
@@ -44,7 +45,8 @@ struct MesajlasmaYerleri {
 class TMesajlasma : public QObject {
   Q_OBJECT
  public:
-  TMesajlasma(const MesajlasmaYerleri& yerler, QWidget* pencere);
+  // `oturum`: the session whose connection, user and options the messages are read for.
+  TMesajlasma(TOturum& oturum, const MesajlasmaYerleri& yerler, QWidget* pencere);
   ~TMesajlasma() override;
 
   // After the program options are read: repeat counts, marquee speed.
@@ -92,6 +94,7 @@ class TMesajlasma : public QObject {
   void bildirimGoster(const BildirimMesaji& m, const QString& yeri, const QString& islem);
   QVector<YuruyenMetin> yuruyenYaziOku();
 
+  TOturum& m_oturum;
   MesajlasmaYerleri m_yer;
   QWidget* m_pencere;
   TBannerPaneli* m_banner;

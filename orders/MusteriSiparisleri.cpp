@@ -52,7 +52,7 @@ QVector<GridColumn> satirKolonlari(bool onaylanmis) {
 
 }  // namespace
 
-TMusteriSiparisSayfasi::TMusteriSiparisSayfasi(bool onaylanmis, QWidget* parent)
+TMusteriSiparisSayfasi::TMusteriSiparisSayfasi(bool onaylanmis, TPropertyStore* store, QWidget* parent)
     : QWidget(parent), m_onaylanmis(onaylanmis) {
   const QString ad = onaylanmis ? QStringLiteral("Onaylanmis") : QStringLiteral("Onaylanmamis");
   setObjectName(QStringLiteral("pnl") + ad);
@@ -62,8 +62,8 @@ TMusteriSiparisSayfasi::TMusteriSiparisSayfasi(bool onaylanmis, QWidget* parent)
   m_satir = new grid::Grid;
   m_satir->setObjectName(QStringLiteral("grd") + ad + QStringLiteral("StokBilgileri"));
   m_satir->setColumns(satirKolonlari(onaylanmis));
-  m_baslik->rememberLayout(m_baslik->objectName());
-  m_satir->rememberLayout(m_satir->objectName());
+  m_baslik->rememberLayout(m_baslik->objectName(), store);
+  m_satir->rememberLayout(m_satir->objectName(), store);
   auto* alt = new QWidget;
   auto* al = new QVBoxLayout(alt);
   al->setContentsMargins(0, 0, 0, 0);

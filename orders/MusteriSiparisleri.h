@@ -8,6 +8,7 @@
 
 class QAction;
 class QLabel;
+class TPropertyStore;
 namespace db {
 class Connection;
 }
@@ -21,7 +22,8 @@ class TMusteriSiparisSayfasi : public QWidget {
   Q_OBJECT
  public:
   // `onaylanmis`: the transferred orders' page (ONAY "E"); otherwise the waiting ones ("H").
-  explicit TMusteriSiparisSayfasi(bool onaylanmis, QWidget* parent = nullptr);
+  // `store`: where the grids remember their layout.
+  TMusteriSiparisSayfasi(bool onaylanmis, TPropertyStore* store, QWidget* parent = nullptr);
 
   // The tab was shown: the headers of the customer's orders, then, only when there are any,
   // their lines. Errors reach the caller.

@@ -448,7 +448,7 @@ void SiparisDetayAc(const SiparisDetayBaglami& baglam, int siparisNo, QWidget* p
     gosterici()(frm);
     return;
   }
-  frm.exec();
+  execModal(frm);
 }
 
 }  // namespace siparis

@@ -102,7 +102,8 @@ QIcon TSiparisOnaySayfasi::kilitResmi() {
   return resim;
 }
 
-TSiparisOnaySayfasi::TSiparisOnaySayfasi(db::Connection& conn, const TProgramUser& user, QWidget* parent)
+TSiparisOnaySayfasi::TSiparisOnaySayfasi(db::Connection& conn, const TProgramUser& user, TPropertyStore* store,
+                                         QWidget* parent)
     : QWidget(parent), m_conn(conn), m_user(user) {
   setObjectName(QStringLiteral("pnlSiparisOnay"));
   auto* l = new QVBoxLayout(this);
@@ -125,7 +126,7 @@ TSiparisOnaySayfasi::TSiparisOnaySayfasi(db::Connection& conn, const TProgramUse
   m_grid->setObjectName(QStringLiteral("grdSiparisOnay"));
   m_grid->setColumns(kuyrukKolonlari());
   m_grid->setFooterVisible(true);
-  m_grid->rememberLayout(QStringLiteral("grdSiparisOnay"));
+  m_grid->rememberLayout(QStringLiteral("grdSiparisOnay"), store);
   m_grid->view()->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_grid->view()->setSelectionBehavior(QAbstractItemView::SelectRows);
   l->addWidget(m_grid, 1);

@@ -20,6 +20,7 @@ class QAction;
 class QCheckBox;
 class QPushButton;
 class TProgramUser;
+class TPropertyStore;
 namespace grid {
 class Grid;
 }
@@ -29,7 +30,8 @@ namespace siparis {
 class TSiparisOnaySayfasi : public QWidget {
   Q_OBJECT
  public:
-  TSiparisOnaySayfasi(db::Connection& conn, const TProgramUser& user, QWidget* parent = nullptr);
+  // `store`: where the grid remembers its layout (the session's remembered control properties).
+  TSiparisOnaySayfasi(db::Connection& conn, const TProgramUser& user, TPropertyStore* store, QWidget* parent = nullptr);
 
   // ---- hooks the main window sets ----
   std::function<void(int siparisNo)> siparisAc;  // opens the order detail window, modally

@@ -228,7 +228,7 @@ TfrmTumStokHareket::TfrmTumStokHareket(db::Connection& conn, const TProgramUser&
                         metin("STHAR_GCKOD", "G/C", 30).locked()};
   for (GridColumn& c : k) c.withCellStyle(renk);
   m_grid->setColumns(k);
-  m_grid->rememberLayout(QStringLiteral("grdTumStokHareket"));
+  m_grid->rememberLayout(QStringLiteral("grdTumStokHareket"), App().kontrolOzellikleri);
 }
 
 void TfrmTumStokHareket::FormShow() {
@@ -278,7 +278,7 @@ TfrmStokHareket::TfrmStokHareket(db::Connection& conn, const TProgramUser& user,
                       para("STHAR_DOVFIAT", "Döviz Fiyat", 80), metin("SUBE_KODU", "Şube Kodu", 60),
                       metin("DEPO_KODU", "Depo Kodu", 60), miktar("CLC_GIRIS_MIK", "Giriş Miktarı", 80),
                       miktar("CLC_CIKIS_MIK", "Çıkış Miktarı", 80)});
-  m_grid->rememberLayout(QStringLiteral("grdCariStokHareket"));
+  m_grid->rememberLayout(QStringLiteral("grdCariStokHareket"), App().kontrolOzellikleri);
   connect(m_cmbCariKod, &QComboBox::activated, this, [this](int) { cmbCariKodClick(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/db/DbError.h"
 #include "server/Procedures.h"
+#include "server/ResultTypes.h"
 
 #include <QSqlDriver>
 #include <sqlite3.h>
@@ -51,8 +52,10 @@ QVariant columnValue(sqlite3_stmt* st, int i) {
 
 class SqliteRowSet : public db::RowSet {
  public:
-  SqliteRowSet(std::shared_ptr<SqliteStatement> st, std::weak_ptr<SqliteSession> session, QString statement)
-      : m_st(std::move(st)), m_session(std::move(session)), m_statement(std::move(statement)) {
+  SqliteRowSet(std::shared_ptr<SqliteStatement> st, std::weak_ptr<SqliteSession> session, QString statement,
+               QStringList parameters)
+      : m_st(std::move(st)), m_session(std::move(session)), m_statement(std::move(statement)),
+        m_parameters(std::move(parameters)) {
     sqlite3_stmt* s = m_st->get();
     QStringList names;
     for (int i = 0, n = sqlite3_column_count(s); i < n; ++i) {
@@ -61,9 +64,19 @@ class SqliteRowSet : public db::RowSet {
       m_declared << (decl ? QString::fromUtf8(decl).toUpper() : QString());
     }
     setColumns(names);
+    // A computed column's type is worked out from the text when a reader asks (the TDS server,
+    // which must describe the columns before their rows); the statement may be gone by then.
+    if (m_declared.contains(QString())) m_sql = QString::fromUtf8(sqlite3_sql(s));
   }
 
-  QString declaredType(int column) const override { return m_declared.value(column); }
+  QString declaredType(int column) const override {
+    if (!m_sql.isEmpty()) {
+      if (auto session = m_session.lock(); session && session->isOpen())
+        m_declared = resultTypes(session->handle(), m_sql, m_declared, m_parameters);
+      m_sql.clear();
+    }
+    return m_declared.value(column);
+  }
 
   // Steps to the first row; false when there is none.
   bool start() {
@@ -105,7 +118,9 @@ class SqliteRowSet : public db::RowSet {
   std::weak_ptr<SqliteSession> m_session;
   QString m_statement;
   bool m_pending = false;  // the row under the cursor has not been handed out yet
-  QStringList m_declared;
+  mutable QStringList m_declared;
+  mutable QString m_sql;  // the statement's text while its computed columns are untyped
+  QStringList m_parameters;  // the kinds of the bound values, for a selected parameter
 };
 
 void bind(sqlite3_stmt* st, int index, const QVariant& raw) {
@@ -177,7 +192,9 @@ SqliteSession::Result SqliteSession::run(const std::shared_ptr<SqliteSession>& s
     auto& open = session->m_open;
     open.erase(std::remove_if(open.begin(), open.end(), [](const auto& w) { return w.expired(); }), open.end());
     open.push_back(st);
-    auto rows = std::make_shared<SqliteRowSet>(st, session, statement);
+    QStringList kinds;
+    for (const QVariant& v : values) kinds << valueType(v);
+    auto rows = std::make_shared<SqliteRowSet>(st, session, statement, kinds);
     rows->start();
     res.rows = rows;
     return res;

@@ -13,7 +13,9 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <atomic>
+#include <chrono>
 #include <sqlite3.h>
 
 namespace standin {
@@ -88,9 +90,15 @@ class StandinBackend : public db::Backend {
   void open(const db::DataSource& s) override {
     close();
     m_app = s.applicationName;
-    m_db = openDatabase(s.file, false, qMax(1, s.commandTimeoutSec) * 1000);
+    m_busyTimeoutMs = qMax(1, s.commandTimeoutSec) * 1000;
+    m_db = openDatabase(s.file, false, m_busyTimeoutMs);
     m_session = std::make_shared<SqliteSession>(m_db);
     m_handle = m_session->handle();
+    if (m_cancelled) installCancelCheck();
+  }
+  void setCancelCheck(std::function<bool()> cancelled) {
+    m_cancelled = std::move(cancelled);
+    installCancelCheck();
   }
   void interrupt() override {
     if (sqlite3* h = m_handle.load()) sqlite3_interrupt(h);
@@ -176,6 +184,28 @@ class StandinBackend : public db::Backend {
     return res;
   }
 
+  // The check runs every few thousand steps of the engine, and between the short sleeps of a
+  // wait for a lock (which otherwise sleeps through the whole command time-out).
+  void installCancelCheck() {
+    sqlite3* h = m_handle.load();
+    if (!h) return;
+    if (!m_cancelled) {
+      sqlite3_progress_handler(h, 0, nullptr, nullptr);
+      sqlite3_busy_timeout(h, m_busyTimeoutMs);
+      return;
+    }
+    sqlite3_progress_handler(h, 20000, [](void* self) { return static_cast<StandinBackend*>(self)->m_cancelled() ? 1 : 0; }, this);
+    sqlite3_busy_handler(h, [](void* self, int tries) {
+      auto* b = static_cast<StandinBackend*>(self);
+      if (tries == 0) b->m_busySince = std::chrono::steady_clock::now();
+      if (b->m_cancelled()) return 0;
+      const auto waited = std::chrono::steady_clock::now() - b->m_busySince;
+      if (waited >= std::chrono::milliseconds(b->m_busyTimeoutMs)) return 0;
+      QThread::msleep(tries < 10 ? 1 : 10);
+      return 1;
+    }, this);
+  }
+
   void simple(const char* name, const char* sql) {
     QSqlQuery q(m_db);
     if (!q.exec(QString::fromLatin1(sql))) throw db::DbError(QString::fromLatin1(name), q.lastError().databaseText());
@@ -189,11 +219,18 @@ class StandinBackend : public db::Backend {
   std::shared_ptr<SqliteSession> m_session;
   std::atomic<sqlite3*> m_handle{nullptr};  // for interrupt() from another thread
   QString m_app;
+  int m_busyTimeoutMs = 30000;
+  std::function<bool()> m_cancelled;
+  std::chrono::steady_clock::time_point m_busySince;
 };
 
 }  // namespace
 }  // namespace standin
 
 std::unique_ptr<db::Backend> standin::makeBackend() { return std::make_unique<standin::StandinBackend>(); }
+
+void standin::setCancelCheck(db::Backend& backend, std::function<bool()> cancelled) {
+  if (auto* b = dynamic_cast<StandinBackend*>(&backend)) b->setCancelCheck(std::move(cancelled));
+}
 
 void standin::registerBackend() { db::registerBackend(db::DataSource::Standin, &standin::makeBackend); }

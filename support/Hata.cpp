@@ -1,6 +1,5 @@
 #include "support/Hata.h"
 
-#include "core/AppContext.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "support/MailSend.h"
@@ -87,14 +86,6 @@ TfrmHata::TfrmHata(QWidget* parent) : QDialog(parent) {
   connect(btnExit, &QPushButton::clicked, this, &TfrmHata::btnExitClick);
   connect(btnDEVAM, &QPushButton::clicked, this, &TfrmHata::btnDEVAMClick);
 
-  if (App().props) {
-    company = App().props->Company;
-    posta = HataPostaAyarlariOku(*App().props);
-  }
-  if (App().user) {
-    cariKodu = App().user->CariKodu;
-    cariIsim = App().user->Cariisim;
-  }
   dosyaSec = [this] { return varsayilanDosyaSec(); };
 }
 

@@ -19,8 +19,7 @@ class TfrmHata : public QDialog {
 
   // Input fields, set by the error handler before the window is shown.
   QString fSenderClassName, fClassName, fCaption, fVersion, fHata;
-  // Who and where: option Company and the current customer (read from the program's context
-  // when the window is made; tests set them).
+  // Who and where: option Company and the current customer (set by the error handler).
   QString company, cariKodu, cariIsim;
   HataPostaAyarlari posta;  // where "Hata Gönder" mails to (from the settings)
 

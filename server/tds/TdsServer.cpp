@@ -15,10 +15,15 @@
 namespace standin::tds {
 namespace {
 
+// Waits up to `ms` for the listening socket, or for the stop.
+void waitForListener(Server::Shared* s, int ms, bool listener) {
+  pollfd fds[2] = {{s->listenFd, short(listener ? POLLIN : 0), 0}, {s->wakePipe[0], POLLIN, 0}};
+  ::poll(fds, 2, ms);
+}
+
 void acceptLoop(Server::Shared* s) {
   for (;;) {
-    pollfd fds[2] = {{s->listenFd, POLLIN, 0}, {s->wakePipe[0], POLLIN, 0}};
-    if (::poll(fds, 2, 1000) < 0 && errno != EINTR) return;
+    waitForListener(s, 1000, true);
     if (s->stopping) return;
     {  // finished sessions give their threads back
       std::lock_guard<std::mutex> lock(s->mutex);
@@ -32,12 +37,25 @@ void acceptLoop(Server::Shared* s) {
         }
       }
     }
-    if (!(fds[0].revents & POLLIN)) continue;
     const int fd = ::accept4(s->listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) continue;
+    if (fd < 0) {
+      if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED) continue;
+      // Out of descriptors or memory: the connection stays queued and the socket stays readable,
+      // so trying again at once would only spin. Wait a little (a stop still ends the wait).
+      ++s->acceptFailures;
+      waitForListener(s, 100, false);
+      continue;
+    }
+    std::lock_guard<std::mutex> lock(s->mutex);
+    int live = 0;
+    for (const auto& slot : s->sessions) live += slot.done ? 0 : 1;
+    if (live >= s->options.maxSessions) {
+      ++s->refused;
+      ::close(fd);
+      continue;
+    }
     const int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    std::lock_guard<std::mutex> lock(s->mutex);
     auto& slot = s->sessions.emplace_back();
     slot.fd = fd;
     Server::Shared::Slot* p = &slot;
@@ -68,7 +86,7 @@ bool Server::start(QString* error) {
     return false;
   };
   Shared& s = *m_shared;
-  s.listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  s.listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (s.listenFd < 0) return fail("socket");
   const int one = 1;
   ::setsockopt(s.listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -123,6 +141,9 @@ void Server::dropConnections() {
   for (auto& slot : m_shared->sessions)
     if (!slot.done) ::shutdown(slot.fd, SHUT_RDWR);
 }
+
+qint64 Server::refusedConnections() const { return m_shared->refused; }
+qint64 Server::acceptFailures() const { return m_shared->acceptFailures; }
 
 int Server::sessionCount() const {
   std::lock_guard<std::mutex> lock(m_shared->mutex);

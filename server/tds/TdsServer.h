@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in as a TDS 7.4 server on 127.0.0.1, as FreeTDS speaks it: the client's SQL Server
 // route (Qt ODBC + FreeTDS) runs against it unchanged. Every client session runs in a thread of
-// its own with its own stand-in connection on the file, so transactions and locks are per client.
+// its own with its own stand-in connection on the file, so transactions and locks are per client;
+// the sessions are capped, so the threads are too (one more accepts them).
 // For tests and benchmarks the server can delay its replies, leave a statement unanswered and
 // drop every connection.
 #include <QString>
@@ -17,6 +18,14 @@ struct ServerOptions {
   quint16 port = 0;  // 0: an ephemeral port
   int latencyMs = 0;
   int commandTimeoutSec = 30;  // how long a session waits for a lock held by another
+  // Limits: a connection beyond the cap is closed at once; a client must have logged in this
+  // long after connecting; a logged-in session that sends nothing for this long is closed (0:
+  // never); a request may be this large (its packets no larger than the packet size agreed at
+  // login, at most 32 767 bytes as TDS allows).
+  int maxSessions = 64;
+  int loginTimeoutMs = 5000;
+  int idleTimeoutSec = 8 * 3600;
+  int maxMessageBytes = 32 * 1024 * 1024;
 };
 
 class Server {
@@ -43,6 +52,10 @@ class Server {
   // stall not yet met).
   void dropConnections();
   int sessionCount() const;
+  // Connections closed at once because the session cap was reached, and accept() failures
+  // (descriptors exhausted ...) since the start.
+  qint64 refusedConnections() const;
+  qint64 acceptFailures() const;
 
   struct Shared;
 

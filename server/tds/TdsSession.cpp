@@ -8,6 +8,7 @@
 #include "server/tds/ServerTexts.h"
 #include "server/tds/TdsRequests.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
 #include <cerrno>
@@ -56,20 +57,28 @@ Session::~Session() {
 }
 
 void Session::run() {
+  const ServerOptions& o = m_shared.options;
+  // The pre-login and the login must both be done by this time.
+  const Clock::time_point loginBy = Clock::now() + std::chrono::milliseconds(o.loginTimeoutMs);
   try {
     quint8 type = 0;
     QByteArray payload;
-    if (!readMessage(type, payload)) return;
+    if (!readMessage(type, payload, loginBy)) return;
     if (type != ptPrelogin) throw ProtocolError("expected a pre-login");
     ++m_shared.requests;
     delay();
     prelogin(payload);
-    if (!readMessage(type, payload)) return;
+    if (!readMessage(type, payload, loginBy)) return;
     if (type != ptLogin7) throw ProtocolError("expected a login");
     ++m_shared.requests;
     delay();
     if (!login(payload)) return;
-    while (readMessage(type, payload)) {
+    m_loggedIn = true;
+    standin::setCancelCheck(*m_backend, [this] { return clientCancelled(); });
+    auto idleBy = [&] {
+      return o.idleTimeoutSec > 0 ? Clock::now() + std::chrono::seconds(o.idleTimeoutSec) : Clock::time_point::max();
+    };
+    while (readMessage(type, payload, idleBy())) {
       if (type == ptAttention) {
         attention();
         continue;
@@ -99,10 +108,19 @@ void Session::delay() {
 
 void Session::readFully(char* p, int n) {
   while (n > 0) {
-    const ssize_t got = ::recv(m_fd, p, size_t(n), 0);
+    // Wait in short steps, so a stop or a passed deadline ends the wait.
+    pollfd fd{m_fd, POLLIN, 0};
+    const int ready = ::poll(&fd, 1, 200);
+    if (m_shared.stopping) throw Closed{};
+    if (ready < 0 && errno != EINTR) throw Closed{};
+    if (ready <= 0) {
+      if (Clock::now() >= m_readBy) throw Closed{};  // the client kept silent too long
+      continue;
+    }
+    const ssize_t got = ::recv(m_fd, p, size_t(n), MSG_DONTWAIT);
     if (got == 0) throw Closed{};
     if (got < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
       throw Closed{};
     }
     p += got;
@@ -113,29 +131,38 @@ void Session::readFully(char* p, int n) {
 void Session::readPacketHeader(quint8 header[8]) {
   readFully(reinterpret_cast<char*>(header), 8);
   const int length = (header[2] << 8) | header[3];
-  if (length < 8 || length > 32768) throw ProtocolError("bad packet length");
+  // After the login a packet is no larger than the size agreed there; before it, than TDS allows.
+  const int largest = m_loggedIn ? m_packetSize : 32767;
+  if (length < 8 || length > largest) throw ProtocolError("bad packet length");
 }
 
-bool Session::readMessage(quint8& type, QByteArray& payload) {
+bool Session::readMessage(quint8& type, QByteArray& payload, Clock::time_point firstBy) {
   payload.clear();
+  // A login is small (its fields are placed by 16-bit offsets); a request may be large.
+  const int largest = m_loggedIn ? m_shared.options.maxMessageBytes : 65536;
   bool first = true;
   for (;;) {
     quint8 header[8];
+    m_readBy = first ? firstBy : qMin(firstBy, Clock::now() + std::chrono::seconds(10));
     try {
       readPacketHeader(header);
     } catch (const Closed&) {
       if (first) return false;
       throw;
     }
+    m_readBy = qMin(firstBy, Clock::now() + std::chrono::seconds(10));
     if (first) type = header[0];
     else if (header[0] != type) throw ProtocolError("packet type changed within a message");
     const int length = ((header[2] << 8) | header[3]) - 8;
-    if (payload.size() + length > kMaxMessage) throw ProtocolError("message too large");
+    if (payload.size() + length > largest) throw ProtocolError("message too large");
     const qsizetype at = payload.size();
     payload.resize(at + length);
     readFully(payload.data() + at, length);
     first = false;
-    if (header[1] & 0x01) return true;
+    if (header[1] & 0x01) {
+      m_readBy = Clock::time_point::max();
+      return true;
+    }
   }
 }
 
@@ -162,12 +189,14 @@ void Session::writeFully(const char* p, int n) {
 
 // While a reply goes out the client may only send an attention (a cancel).
 void Session::pollIncomingDuringWrite() {
+  m_readBy = Clock::now() + std::chrono::seconds(10);
   quint8 header[8];
   readPacketHeader(header);
   QByteArray rest(((header[2] << 8) | header[3]) - 8, Qt::Uninitialized);
   readFully(rest.data(), int(rest.size()));
   if (header[0] != ptAttention) throw ProtocolError("a request arrived while a reply was being sent");
   m_attention = true;
+  m_readBy = Clock::time_point::max();
 }
 
 void Session::sendPacket(const QByteArray& body, bool last) {
@@ -194,7 +223,14 @@ void Session::token(const QByteArray& bytes) {
   m_out.remove(0, sent);
 }
 
+void Session::flushPartial() {
+  if (m_out.isEmpty()) return;
+  sendPacket(m_out, false);
+  m_out.clear();
+}
+
 void Session::endReply() {
+  const bool acknowledged = m_attention;
   if (m_attention) {
     Writer w;
     w.u8(tkDone).u16(dsAttention).u16(0).u64(0);
@@ -202,6 +238,13 @@ void Session::endReply() {
   }
   sendPacket(m_out, true);
   m_out.clear();
+  if (m_attention && !acknowledged) {
+    // The client's cancel arrived while the reply's last packet went out: it still waits for
+    // the acknowledgement, in a reply of its own.
+    Writer w;
+    w.u8(tkDone).u16(dsAttention).u16(0).u64(0);
+    sendPacket(w.data(), true);
+  }
   m_attention = false;
 }
 
@@ -232,54 +275,70 @@ void Session::sendInfo(quint8 tok, int number, int cls, const QString& text) {
   token(w.data());
 }
 
-void Session::sendError(const QString& text, int number, bool inProc) {
-  sendInfo(tkError, number, 16, text);
+void Session::sendError(const QString& standinText, bool inProc) { sendError(serverError(standinText), inProc); }
+
+void Session::sendError(const ServerError& e, bool inProc) {
+  sendInfo(tkError, e.number, 16, e.text);
   if (inProc) sendDone(tkDoneInProc, dsError | dsMore);
 }
 
-void Session::sendResult(const db::Result& result, bool inProc) {
+bool Session::sendResult(const db::Result& result, bool inProc, bool last) {
   const quint8 doneToken = inProc ? tkDoneInProc : tkDone;
-  const quint16 more = inProc ? dsMore : dsFinal;
+  const quint16 more = inProc || !last ? dsMore : dsFinal;
   if (!result.rows) {
     if (result.rowsAffected >= 0) sendDone(doneToken, dsCount | more, quint64(result.rowsAffected));
-    else if (inProc) sendDone(doneToken, more);
-    else sendDone(doneToken, dsFinal);
-    return;
+    else sendDone(doneToken, more);
+    return true;
   }
-  // The rows go out as they are read, a block at a time, so the client sees the first ones at
-  // once and a long result never sits whole in the server's memory. The column types come from
-  // the declared columns, or from the first block for computed ones.
+  // The column types come from what the statement declares, so they go out before the first row
+  // is read; the rows follow as they are read. The first ones leave at once, later ones whenever
+  // a packet is full or a few milliseconds have passed, so a sparse result still shows its first
+  // rows early and a long one never sits whole in the server's memory.
   db::RowSet& rows = *result.rows;
   const int cols = rows.columnCount();
-  QVector<TypeInfo> types(cols);
-  {
-    Writer w;
-    w.u8(tkColMetadata).u16(quint16(cols));
-    for (int c = 0; c < cols; ++c) {
-      types[c] = columnType(rows, c);
-      w.u32(0).u16(0x0001).typeInfo(types[c]).bVarChar(rows.columns().at(c));
-    }
-    token(w.data());
-  }
   quint64 sent = 0;
-  while (!cancelled()) {
-    for (int r = 0; r < rows.fetchedCount() && !cancelled(); ++r, ++sent) {
+  try {
+    const QVector<TypeInfo> types = columnTypes(rows);
+    {
       Writer w;
-      w.u8(tkRow);
-      for (int c = 0; c < cols; ++c) w.value(types[c], forWire(types[c], rows.value(r, c)));
+      w.u8(tkColMetadata).u16(quint16(cols));
+      for (int c = 0; c < cols; ++c) w.u32(0).u16(0x0001).typeInfo(types[c]).bVarChar(rows.columns().at(c));
       token(w.data());
     }
-    rows.forgetFetched();
-    if (rows.atEnd() || cancelled()) break;
-    try {
-      if (watchingForCancel([&] { rows.fetchMore(kRowBlock); })) break;
-    } catch (const db::DbError& e) {  // the result failed half-way: the client learns it
-      sendInfo(tkError, errorNumber(e.serverText()), 16, e.serverText());
-      sendDone(doneToken, dsError | dsCount | more, sent);
-      return;
+    QElapsedTimer sinceFlush;
+    sinceFlush.start();
+    bool flushed = false;
+    while (!cancelled()) {
+      // Row by row at first (the client waits for them), then in small steps.
+      const int step = sent < 64 ? 1 : 32;
+      if (rows.fetchedCount() == 0 && !rows.atEnd() && watchingForCancel([&] { rows.fetchMore(step); })) break;
+      for (int r = 0; r < rows.fetchedCount() && !cancelled(); ++r, ++sent) {
+        Writer w;
+        w.u8(tkRow);
+        for (int c = 0; c < cols; ++c) w.value(types[c], forWire(types[c], rows.value(r, c)));
+        token(w.data());
+      }
+      rows.forgetFetched();
+      if (rows.atEnd() || cancelled()) break;
+      if (!flushed || sinceFlush.elapsed() >= kFlushMs) {
+        flushPartial();
+        flushed = true;
+        sinceFlush.restart();
+      }
     }
+  } catch (const db::DbError& e) {  // the result failed half-way: the client learns it
+    const ServerError se = serverError(e.serverText());
+    sendInfo(tkError, se.number, 16, se.text);
+    sendDone(doneToken, dsError | dsCount | (inProc ? dsMore : dsFinal), sent);  // and the batch ends
+    return false;
+  } catch (const ConversionError& e) {  // a value its column cannot carry: never sent changed
+    sendInfo(tkError, e.error.number, 16, e.error.text);
+    sendDone(doneToken, dsError | dsCount | (inProc ? dsMore : dsFinal), sent);
+    return false;
   }
-  if (!cancelled()) sendDone(doneToken, dsCount | more, sent);
+  if (cancelled()) return false;
+  sendDone(doneToken, dsCount | more, sent);
+  return true;
 }
 
 // ---- pre-login and login ----
@@ -428,34 +487,55 @@ void Session::sqlBatch(const QByteArray& payload) {
   if ((payload.size() - start) % 2) throw ProtocolError("odd batch length");
   const QString text = utf16le(payload.mid(start));
   if (stallIfAsked()) return;
-  static const QRegularExpression tran(
-      QStringLiteral(R"(^\s*(?:IF\s+@@TRANCOUNT\s*>\s*0\s+)?(BEGIN|COMMIT|ROLLBACK)(?:\s+TRAN(?:SACTION)?)?\s*;?\s*$)"),
-      QRegularExpression::CaseInsensitiveOption);
-  if (isSessionSetting(text)) {  // what the drivers send after login: nothing to do here
-    sendDone(tkDone, dsFinal);
-    return endReply();
-  }
-  if (const auto m = tran.match(text); m.hasMatch()) {
-    const QString what = m.captured(1).toUpper();
-    try {
-      if (what == QLatin1String("BEGIN")) {
-        ensureTransaction();
-        if (!m_inTransaction) m_backend->begin();
-        m_inTransaction = true;
-      } else if (m_inTransaction) {
-        m_inTransaction = false;
-        what == QLatin1String("COMMIT") ? m_backend->commit() : m_backend->rollback();
-      }
-      m_beginPending = false;
-      sendDone(tkDone, dsFinal);
-    } catch (const db::DbError& e) {
-      sendError(e.serverText(), errorNumber(e.serverText()), false);
-      sendDone(tkDone, dsError);
-    }
-    return endReply();
-  }
-  runStatement(text, {}, false);
+  runBatch(text, {}, false);
   endReply();
+}
+
+void Session::runBatch(const QString& text, const QVariantMap& params, bool inProc) {
+  const QStringList statements = batchStatements(text);
+  if (statements.isEmpty()) {
+    sendDone(inProc ? tkDoneInProc : tkDone, inProc ? dsMore : dsFinal);
+    return;
+  }
+  for (int i = 0; i < statements.size() && !cancelled(); ++i) {
+    const bool last = i + 1 == statements.size();
+    const QString& statement = statements[i];
+    // An error ends the batch, as a server's compile errors and a client's XACT_ABORT do; the
+    // failed statement has sent its own end.
+    if (isSessionSetting(statement)) {  // what the drivers send after login: nothing to do here
+      sendDone(inProc ? tkDoneInProc : tkDone, inProc || !last ? dsMore : dsFinal);
+    } else if (const int t = inProc ? -1 : transactionStatement(statement, last); t >= 0) {
+      if (t == 0) return;
+    } else if (!runStatement(statement, params, inProc, last)) {
+      return;
+    }
+  }
+}
+
+int Session::transactionStatement(const QString& text, bool last) {
+  static const QRegularExpression tran(
+      QStringLiteral(R"(^\s*(?:IF\s+@@TRANCOUNT\s*>\s*0\s+)?(BEGIN|COMMIT|ROLLBACK)(?:\s+TRAN(?:SACTION)?)?\s*$)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const auto m = tran.match(text);
+  if (!m.hasMatch()) return -1;
+  const QString what = m.captured(1).toUpper();
+  try {
+    if (what == QLatin1String("BEGIN")) {
+      ensureTransaction();
+      if (!m_inTransaction) m_backend->begin();
+      m_inTransaction = true;
+    } else if (m_inTransaction) {
+      m_inTransaction = false;
+      what == QLatin1String("COMMIT") ? m_backend->commit() : m_backend->rollback();
+    }
+    m_beginPending = false;
+    sendDone(tkDone, last ? dsFinal : dsMore);
+  } catch (const db::DbError& e) {
+    sendError(e.serverText(), false);
+    sendDone(tkDone, dsError);
+    return 0;
+  }
+  return 1;
 }
 
 void Session::ensureTransaction() {
@@ -465,54 +545,55 @@ void Session::ensureTransaction() {
   m_inTransaction = true;
 }
 
-bool Session::watchingForCancel(const std::function<void()>& work) {
-  std::atomic<bool> done{false};
-  enum { kNone, kClosed, kBad } broken = kNone;
-  std::thread watcher([&] {
-    while (!done) {
-      pollfd fd{m_fd, POLLIN, 0};
-      if (::poll(&fd, 1, 50) <= 0) continue;
-      try {
-        quint8 header[8];
-        readPacketHeader(header);
-        QByteArray rest(((header[2] << 8) | header[3]) - 8, Qt::Uninitialized);
-        readFully(rest.data(), int(rest.size()));
-        if (header[0] != ptAttention) throw ProtocolError("a request arrived before the last was answered");
-        m_attention = true;
-      } catch (const Closed&) {
-        broken = kClosed;
-      } catch (const ProtocolError&) {
-        broken = kBad;
-      }
-      m_backend->interrupt();
-      return;
-    }
-  });
-  struct Stop {
-    std::atomic<bool>& done;
-    std::thread& watcher;
-    ~Stop() {
-      done = true;
-      watcher.join();
-    }
-  };
-  std::exception_ptr error;
-  {
-    Stop stop{done, watcher};
-    try {
-      work();
-    } catch (const db::DbError&) {
-      error = std::current_exception();
-    }
+bool Session::clientCancelled() {
+  if (!m_watching) return false;
+  if (m_attention || m_broken != kNone) return true;
+  if (m_shared.stopping) {
+    m_broken = kClosed;
+    return true;
   }
+  pollfd fd{m_fd, POLLIN, 0};
+  if (::poll(&fd, 1, 0) <= 0) return false;
+  // Called from inside the engine: nothing may be thrown from here.
+  try {
+    m_readBy = Clock::now() + std::chrono::seconds(10);
+    quint8 header[8];
+    readPacketHeader(header);
+    QByteArray rest(((header[2] << 8) | header[3]) - 8, Qt::Uninitialized);
+    readFully(rest.data(), int(rest.size()));
+    if (header[0] != ptAttention) throw ProtocolError("a request arrived before the last was answered");
+    m_attention = true;
+  } catch (const Closed&) {
+    m_broken = kClosed;
+  } catch (const ProtocolError&) {
+    m_broken = kBad;
+  }
+  m_readBy = Clock::time_point::max();
+  return true;
+}
+
+bool Session::watchingForCancel(const std::function<void()>& work) {
+  // The stand-in asks clientCancelled() while it works, in this thread: a cancel (or a client
+  // gone) interrupts the statement, with no thread of its own to watch for it.
+  std::exception_ptr error;
+  m_watching = true;
+  try {
+    work();
+  } catch (const db::DbError&) {
+    error = std::current_exception();
+  } catch (...) {
+    m_watching = false;
+    throw;
+  }
+  m_watching = false;
+  if (m_broken == kClosed) throw Closed{};
+  if (m_broken == kBad) throw ProtocolError("a request arrived before the last was answered");
   // An interrupted statement's error is no news: the client hears of its cancel.
-  if (error && !m_attention && broken == kNone) std::rethrow_exception(error);
-  if (broken == kClosed) throw Closed{};
-  if (broken == kBad) throw ProtocolError("a request arrived before the last was answered");
+  if (error && !m_attention) std::rethrow_exception(error);
   return m_attention;
 }
 
-void Session::runStatement(const QString& text, const QVariantMap& params, bool inProc) {
+bool Session::runStatement(const QString& text, const QVariantMap& params, bool inProc, bool last) {
   db::Request r;
   r.statementName = QStringLiteral("TDS");
   r.text = text;
@@ -520,18 +601,16 @@ void Session::runStatement(const QString& text, const QVariantMap& params, bool 
   bool changed = false;
   const QString standin = withStandinPieces(text, &changed);
   if (changed) r.standinText = rewriteTsql(standin);
+  db::Result result;
   try {
     ensureTransaction();
-    db::Result result;
-    const bool cancelledNow = watchingForCancel([&] {
-      result = m_backend->exec(r);
-      if (result.rows) result.rows->fetchMore(kRowBlock);
-    });
-    if (!cancelledNow) sendResult(result, inProc);
+    if (watchingForCancel([&] { result = m_backend->exec(r); })) return false;
   } catch (const db::DbError& e) {
-    sendError(e.serverText(), errorNumber(e.serverText()), inProc);
+    sendError(e.serverText(), inProc);
     if (!inProc) sendDone(tkDone, dsError);
+    return false;
   }
+  return sendResult(result, inProc, last);
 }
 
 void Session::rpc(const QByteArray& payload) {
@@ -587,7 +666,7 @@ void Session::rpc(const QByteArray& payload) {
       need(1);
       const QStringList names = params.size() > 1 ? declaredNames(params[1].value.toString()) : QStringList();
       if (stallIfAsked()) return;
-      runStatement(colonNames(params[0].value.toString(), names), valuesFrom(2, names), true);
+      runBatch(colonNames(params[0].value.toString(), names), valuesFrom(2, names), true);
       return finishProc(0);
     }
     case spPrepExec:
@@ -600,7 +679,7 @@ void Session::rpc(const QByteArray& payload) {
       m_prepared.insert(handle, p);
       if (procId == spPrepExec) {
         if (stallIfAsked()) return;
-        runStatement(p.text, valuesFrom(3, p.names), true);
+        runBatch(p.text, valuesFrom(3, p.names), true);
       }
       return finishProc(handle);
     }
@@ -608,12 +687,12 @@ void Session::rpc(const QByteArray& payload) {
       need(1);
       const int handle = params[0].value.toInt();
       if (!m_prepared.contains(handle)) {
-        sendError(QStringLiteral("Could not find prepared statement with handle %1.").arg(handle), 8179, true);
+        sendError(ServerError{8179, QStringLiteral("Could not find prepared statement with handle %1.").arg(handle)}, true);
         return finishProc(0);
       }
       const Prepared& p = m_prepared[handle];
       if (stallIfAsked()) return;
-      runStatement(p.text, valuesFrom(1, p.names), true);
+      runBatch(p.text, valuesFrom(1, p.names), true);
       return finishProc(0);
     }
     case spUnprepare:
@@ -626,7 +705,7 @@ void Session::rpc(const QByteArray& payload) {
       need(2);
       const QString text = params[1].value.toString();
       if (!isSessionSetting(text)) {
-        sendError(QStringLiteral("Server cursors are not supported."), 16937, true);
+        sendError(ServerError{16937, QStringLiteral("Server cursors are not supported.")}, true);
       } else {
         Writer w;
         const TypeInfo t = TypeInfo::fixed(wtIntN, 4);
@@ -645,7 +724,7 @@ void Session::rpc(const QByteArray& payload) {
       runProcedure(name, params);
       return endReply();
     default:
-      sendError(QStringLiteral("Could not find stored procedure '%1'.").arg(procId), 2812, true);
+      sendError(ServerError{2812, QStringLiteral("Could not find stored procedure '%1'.").arg(procId)}, true);
       return finishProc(0);
   }
 }
@@ -669,29 +748,33 @@ void Session::runProcedure(const QString& fullName, const QVector<Param>& params
   db::Result res;
   try {
     ensureTransaction();
-    if (watchingForCancel([&] {
-          res = m_backend->call(r);
-          if (res.rows) res.rows->fetchMore(kRowBlock);
-        }))
-      return;
+    if (watchingForCancel([&] { res = m_backend->call(r); })) return;
   } catch (const db::DbError& e) {
-    sendError(e.serverText(), errorNumber(e.serverText()), true);
+    sendError(e.serverText(), true);
     Writer w;
     w.u8(tkReturnStatus).u32(quint32(-6));
     token(w.data());
     sendDone(tkDoneProc, dsError);
     return;
   }
-  sendResult(res, true);
-  if (cancelled()) return;
+  if (!sendResult(res, true, true) && cancelled()) return;
   Writer w;
   w.u8(tkReturnStatus).u32(0);
-  for (int i = 0; i < params.size(); ++i) {
-    const Param& p = params[i];
-    if (!p.output) continue;
-    const QVariant v = res.outputs.contains(names[i]) ? res.outputs.value(names[i]) : p.value;
-    w.u8(tkReturnValue).u16(quint16(i)).bVarChar(p.name.isEmpty() ? QString() : '@' + p.name);
-    w.u8(1).u32(0).u16(0x0001).typeInfo(p.type).value(p.type, forWire(p.type, v));
+  try {
+    for (int i = 0; i < params.size(); ++i) {
+      const Param& p = params[i];
+      if (!p.output) continue;
+      const QVariant v = res.outputs.contains(names[i]) ? res.outputs.value(names[i]) : p.value;
+      w.u8(tkReturnValue).u16(quint16(i)).bVarChar(p.name.isEmpty() ? QString() : '@' + p.name);
+      w.u8(1).u32(0).u16(0x0001).typeInfo(p.type).value(p.type, forWire(p.type, v));
+    }
+  } catch (const ConversionError& e) {
+    sendError(e.error, true);
+    Writer status;
+    status.u8(tkReturnStatus).u32(quint32(-6));
+    token(status.data());
+    sendDone(tkDoneProc, dsError);
+    return;
   }
   token(w.data());
   sendDone(tkDoneProc, dsFinal);
@@ -731,7 +814,7 @@ void Session::transactionRequest(const QByteArray& payload) {
     }
     sendDone(tkDone, dsFinal);
   } catch (const db::DbError& e) {
-    sendError(e.serverText(), errorNumber(e.serverText()), false);
+    sendError(e.serverText(), false);
     sendDone(tkDone, dsError);
   }
   endReply();

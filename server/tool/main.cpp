@@ -3,8 +3,11 @@
 //       writes the demo database; --if-stale leaves a file alone when this build made it (same
 //       schema and demo data version)
 //   kavlena-standin serve FILE [--port N] [--database NAME] [--user NAME] [--latency-ms N]
+//                         [--max-sessions N] [--idle-timeout-sec N]
 //       serves FILE over TDS on 127.0.0.1 until stopped (SIGINT/SIGTERM); the login's password is
-//       taken from the environment variable KAVLENA_STANDIN_PASSWORD, never from the command line
+//       taken from the environment variable KAVLENA_STANDIN_PASSWORD, never from the command line;
+//       at most N client sessions (64), each closed after N seconds without a request (8 hours;
+//       0: never)
 #include "core/db/DbError.h"
 #include "server/DemoData.h"
 #include "server/StandinBackend.h"
@@ -20,6 +23,7 @@ static int usage() {
   std::fprintf(stderr,
                "usage: kavlena-standin create FILE [--products N] [--customers M] [--seed S] [--if-stale]\n"
                "       kavlena-standin serve FILE [--port N] [--database NAME] [--user NAME] [--latency-ms N]\n"
+               "                             [--max-sessions N] [--idle-timeout-sec N]\n"
                "       (serve reads the login's password from KAVLENA_STANDIN_PASSWORD)\n");
   return 2;
 }
@@ -85,6 +89,14 @@ static int serve(const QStringList& args) {
       ok = value(v);
       o.latencyMs = v.toInt(&ok);
       ok = ok && o.latencyMs >= 0;
+    } else if (a == QLatin1String("--max-sessions")) {
+      ok = value(v);
+      o.maxSessions = v.toInt(&ok);
+      ok = ok && o.maxSessions > 0;
+    } else if (a == QLatin1String("--idle-timeout-sec")) {
+      ok = value(v);
+      o.idleTimeoutSec = v.toInt(&ok);
+      ok = ok && o.idleTimeoutSec >= 0;
     } else if (a == QLatin1String("--database")) {
       ok = value(o.database);
     } else if (a == QLatin1String("--user")) {

@@ -1,4 +1,4 @@
-#include "app/GorunurlukKurallari.h"
+#include "core/GorunurlukKurallari.h"
 
 #include "core/ProgramUser.h"
 #include "core/Properties.h"

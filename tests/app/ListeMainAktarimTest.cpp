@@ -1,5 +1,6 @@
 // The transfer reached from the main window: "Netsis'e Aktar ve Yazdır" on the queue's selected
 // rows, and "Netsis'e Aktar" of the detail window the queue opens.
+#include "orders/SiparisKontrolcu.h"
 #include "app/ListeMain.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
@@ -60,14 +61,14 @@ TEST_F(ListeMainAktarimTest, SelectedQueueRowsAreTransferredAndTheQueueReadAgain
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
   girisYap(frm, data);
-  siparis::TSiparisOnaySayfasi* kuyruk = frm.siparisOnaySayfasi();
+  siparis::TSiparisOnaySayfasi* kuyruk = frm.kontrolcu<siparis::TSiparisKontrolcu>()->siparisOnaySayfasi();
   ASSERT_NE(kuyruk, nullptr);
   frm.btnSatisDestekClick();
   kuyruk->kuyruguAc();
   kuyruk->siparisleriSec({nolar[0], nolar[1]}, nolar[0]);
   ASSERT_EQ(kuyruk->seciliSiparisNolari(), (QList<int>{nolar[0], nolar[1]}));
   const int satir = kuyruk->grdSiparisOnay()->rowCount();
-  frm.tmrSiparisOnay.start();
+  frm.kontrolcu<siparis::TSiparisKontrolcu>()->tmrSiparisOnay().start();
 
   ScriptedPrompter prompter;
   prompter.answer(true);
@@ -76,7 +77,7 @@ TEST_F(ListeMainAktarimTest, SelectedQueueRowsAreTransferredAndTheQueueReadAgain
   EXPECT_EQ(durum(nolar[0]), "E");
   EXPECT_EQ(durum(nolar[1]), "E");
   EXPECT_EQ(kuyruk->grdSiparisOnay()->rowCount(), satir - 2);  // read again
-  EXPECT_TRUE(frm.tmrSiparisOnay.isActive());
+  EXPECT_TRUE(frm.kontrolcu<siparis::TSiparisKontrolcu>()->tmrSiparisOnay().isActive());
   EXPECT_EQ(QDir(gecici.filePath("KavlenaBasim")).entryList({"*.pdf"}, QDir::Files).size(), 2);
   kapat(frm);
 }
@@ -94,7 +95,7 @@ TEST_F(ListeMainAktarimTest, DetailWindowFromTheQueueTransfersItsOrder) {
     w.btnNetsiseAktarClick();
     kapandi = !w.isVisible();
   });
-  frm.SiparisDetayAcici(no);
+  frm.kontrolcu<siparis::TSiparisKontrolcu>()->detayAc(no);
   siparis::setSiparisDetayGosterici({});
   EXPECT_TRUE(kapandi);
   EXPECT_EQ(prompter.messages(), QStringList{QString::fromUtf8(aktarim::kAktarildi)});

@@ -2,6 +2,7 @@
 // settings, the "Finans" button, the statement of the demo customer, the regional aging tab.
 #include "account/CariHareketSayfasi.h"
 #include "account/FinansSayfasi.h"
+#include "account/FinansKontrolcu.h"
 #include "app/ListeMain.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
@@ -34,7 +35,7 @@ TEST_F(ListeMainFinansTest, DemoCustomerWarningsAndStatement) {
 
   // The demo customer owes more than the limit beyond 30 days and has a cheque due today.
   ScriptedPrompter prompter;
-  frm.UyariKontrol();
+  frm.kontrolcu<TFinansKontrolcu>()->UyariKontrol();
   ASSERT_EQ(prompter.messages().size(), 2) << prompter.messages().join("\n").toStdString();
   EXPECT_TRUE(prompter.messages()[0].startsWith(QString::fromUtf8("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ")));
   EXPECT_TRUE(prompter.messages()[0].endsWith(QString::fromUtf8(" TL Dir.") + App().props->Vade_Mesaj));
@@ -43,7 +44,7 @@ TEST_F(ListeMainFinansTest, DemoCustomerWarningsAndStatement) {
   frm.btnFinansClick();
   EXPECT_EQ(frm.aktifSayfa()->objectName(), "tabFinans");
   EXPECT_EQ(frm.findChild<QTabWidget*>("pgcFinans")->currentWidget()->objectName(), "tabCariHareket");
-  TCariHareketSayfasi* cari = frm.finansSayfasi()->cariHareket();
+  TCariHareketSayfasi* cari = frm.kontrolcu<TFinansKontrolcu>()->finansSayfasi()->cariHareket();
   cari->btnCariHesapClick();
   EXPECT_GT(cari->grdCarihareket()->rowCount(), 10);
   EXPECT_EQ(cari->bakiyeBasligi(), QString::fromUtf8("Borç Bakiye"));

@@ -1,5 +1,8 @@
 // The main window's basket: the page on tabSepet beside the customer panel, the search page's
 // pick going through SiparisEkle, the basket page opened for a customer who was loaded.
+#include "basket/SepetKontrolcu.h"
+#include "catalogue/AramaKontrolcu.h"
+#include "ui/common/CariKontrolcu.h"
 #include "app/ListeMain.h"
 #include "basket/SepetSayfasi.h"
 #include "catalogue/AramaSayfasi.h"
@@ -26,10 +29,10 @@ TEST_F(ListeMainSepetTest, BasketPageAndThePickOfTheSearch) {
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
   testsupport::anaPencereyiBagla(frm, data, database);
-  ASSERT_NE(frm.sepetSayfasi(), nullptr);
+  ASSERT_NE(frm.kontrolcu<sepet::TSepetKontrolcu>()->sepetSayfasi(), nullptr);
   QWidget* tabSepet = frm.findChild<QWidget*>(QStringLiteral("tabSepet"));
-  EXPECT_EQ(frm.sepetSayfasi()->parentWidget(), tabSepet);
-  EXPECT_EQ(frm.cariPaneli()->parentWidget(), tabSepet);
+  EXPECT_EQ(frm.kontrolcu<sepet::TSepetKontrolcu>()->sepetSayfasi()->parentWidget(), tabSepet);
+  EXPECT_EQ(frm.kontrolcu<TCariKontrolcu>()->cariPaneli()->parentWidget(), tabSepet);
 
   const QString kod = QString::fromLatin1(standin::demo::kCustomer);
   App().user->TerninalNo = 1;
@@ -46,7 +49,7 @@ TEST_F(ListeMainSepetTest, BasketPageAndThePickOfTheSearch) {
   n.bind("C", kod).open();
   n.next();
   ASSERT_GE(n.integer("N"), 3);
-  EXPECT_EQ(frm.sepetSayfasi()->grdSepet()->rowCount(), n.integer("N"));
+  EXPECT_EQ(frm.kontrolcu<sepet::TSepetKontrolcu>()->sepetSayfasi()->grdSepet()->rowCount(), n.integer("N"));
   if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) {
     frm.resize(1400, 800);
     frm.show();
@@ -55,7 +58,7 @@ TEST_F(ListeMainSepetTest, BasketPageAndThePickOfTheSearch) {
 
   // A product the server does not know never opens the dialog.
   ScriptedPrompter prompter;
-  emit frm.aramaSayfasi()->sepeteEkle("YOK-BOYLE-BIR-URUN", "liste");
+  emit frm.kontrolcu<katalog::TAramaKontrolcu>()->aramaSayfasi()->sepeteEkle("YOK-BOYLE-BIR-URUN", "liste");
   EXPECT_EQ(prompter.lastMessage(), QStringLiteral("Stok bilgisi bulunamadı : YOK-BOYLE-BIR-URUN"));
 
   // The open-basket pickers: whose, with which restriction (the salesman's code bound, not typed
@@ -67,17 +70,17 @@ TEST_F(ListeMainSepetTest, BasketPageAndThePickOfTheSearch) {
     son = k;
     return QString();
   });
-  frm.ackSepetSecimExecute();  // a customer user: nothing
+  frm.findChild<QAction*>("ackSepetSecim")->trigger();  // a customer user: nothing
   EXPECT_TRUE(turler.isEmpty());
   App().user->Plasiyermi = "E";
   App().user->KullaniciTipi = 1;
   App().user->KullaniciKodu = "PLS01";
   App().user->PlasiyerCariKisit = QStringList{"AND PLASIYER_KODU = 'PLS01'"};
-  frm.ackSepetSecimExecute();
+  frm.findChild<QAction*>("ackSepetSecim")->trigger();
   EXPECT_EQ(son.satirlar, QStringList{"and plasiyer_kodu=:PLSKODU"});
   EXPECT_EQ(son.parametreler.value("PLSKODU").toString(), "PLS01");
-  frm.ackTumSepetSecimExecute();  // sales support only
-  frm.ackMusteriSepetSecimExecute();
+  frm.findChild<QAction*>("ackTumSepetSecim")->trigger();  // sales support only
+  frm.findChild<QAction*>("ackMusteriSepetSecim")->trigger();
   EXPECT_EQ(son.satirlar, App().user->PlasiyerCariKisit);
   EXPECT_EQ(turler, (QList<TRehberListType>{rbPlsAcikSepet, rbMusteriAcikSepet}));
   TRehber::setSecici({});

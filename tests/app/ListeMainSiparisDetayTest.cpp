@@ -1,5 +1,6 @@
 // "Sipariş Aç" on the queue opens the order detail window on the focused order, and its
 // "Netsis'e Aktar" reaches the main window's transfer hook.
+#include "orders/SiparisKontrolcu.h"
 #include "app/ListeMain.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
@@ -28,7 +29,7 @@ TEST_F(ListeMainSiparisDetayTest, QueueOpensTheDetailWindow) {
   App().GirisBasarili = true;
   ScriptedPrompter pr;
 
-  siparis::TSiparisOnaySayfasi* kuyruk = frm.siparisOnaySayfasi();
+  siparis::TSiparisOnaySayfasi* kuyruk = frm.kontrolcu<siparis::TSiparisKontrolcu>()->siparisOnaySayfasi();
   ASSERT_NE(kuyruk, nullptr);
   frm.btnSatisDestekClick();
   ASSERT_GT(kuyruk->grdSiparisOnay()->rowCount(), 0);
@@ -36,7 +37,7 @@ TEST_F(ListeMainSiparisDetayTest, QueueOpensTheDetailWindow) {
   const int no = kuyruk->odakSiparisNo();
 
   int aktarilan = 0, acilan = 0, satir = 0;
-  frm.SiparisNetsiseAktarici = [&](siparis::TFrmSiparisDetay& f) { aktarilan = f.SiparisNo; };
+  frm.kontrolcu<siparis::TSiparisKontrolcu>()->setNetsiseAktarici([&](siparis::TFrmSiparisDetay& f) { aktarilan = f.SiparisNo; });
   siparis::setSiparisDetayGosterici([&](siparis::TFrmSiparisDetay& f) {
     acilan = f.SiparisNo;
     satir = f.grdDetay()->rowCount();

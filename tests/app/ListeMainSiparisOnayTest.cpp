@@ -1,6 +1,7 @@
 // The approval queue and the customer's order tabs in the main window: sales support sees the
 // queue when its tab shows and reaches the order detail through the hook; the demo customer sees
 // his waiting and transferred orders.
+#include "orders/SiparisKontrolcu.h"
 #include "app/ListeMain.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
@@ -44,12 +45,12 @@ TEST_F(ListeMainSiparisOnayTest, SalesSupportSeesTheQueueAndOpensAnOrderThroughT
   girisYap(frm, data, QString::fromLatin1(standin::demo::kSupport), 0);
   ASSERT_EQ(App().user->KullaniciTipi, 2);
   QList<int> acilan;
-  frm.SiparisDetayAcici = [&](int no) { acilan << no; };
+  frm.kontrolcu<siparis::TSiparisKontrolcu>()->setSiparisDetayAcici([&](int no) { acilan << no; });
 
-  siparis::TSiparisOnaySayfasi* kuyruk = frm.siparisOnaySayfasi();
+  siparis::TSiparisOnaySayfasi* kuyruk = frm.kontrolcu<siparis::TSiparisKontrolcu>()->siparisOnaySayfasi();
   ASSERT_NE(kuyruk, nullptr);
   frm.btnSatisDestekClick();
-  EXPECT_TRUE(frm.siparisOnayGorunur());
+  EXPECT_TRUE(frm.kontrolcu<siparis::TSiparisKontrolcu>()->siparisOnayGorunur());
   grid::Grid* g = kuyruk->grdSiparisOnay();
   ASSERT_GT(g->rowCount(), 0);
   if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) {
@@ -73,8 +74,8 @@ TEST_F(ListeMainSiparisOnayTest, TheDemoCustomerSeesHisWaitingAndTransferredOrde
   auto* pgc = frm.findChild<QTabWidget*>("pgcSiparis");
   frm.btnSiparisClick();
   pgc->setCurrentWidget(frm.findChild<QWidget*>("tabOnaylanmamis"));
-  EXPECT_GT(frm.onaylanmamisSiparisler()->grdSiparis()->rowCount(), 1);
-  EXPECT_GT(frm.onaylanmamisSiparisler()->grdStokBilgileri()->rowCount(), 0);
+  EXPECT_GT(frm.kontrolcu<siparis::TSiparisKontrolcu>()->onaylanmamisSiparisler()->grdSiparis()->rowCount(), 1);
+  EXPECT_GT(frm.kontrolcu<siparis::TSiparisKontrolcu>()->onaylanmamisSiparisler()->grdStokBilgileri()->rowCount(), 0);
   if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) {
     frm.resize(1400, 800);
     frm.grab().save(QStringLiteral("/tmp/onaylanmamis.png"));
@@ -85,18 +86,18 @@ TEST_F(ListeMainSiparisOnayTest, TheDemoCustomerSeesHisWaitingAndTransferredOrde
   sepet.open();
   sepet.next();
   const int onceki = sepet.integer("n");
-  frm.onaylanmamisSiparisler()->grdSiparis()->setCurrentCell(0, "siparis_no");
+  frm.kontrolcu<siparis::TSiparisKontrolcu>()->onaylanmamisSiparisler()->grdSiparis()->setCurrentCell(0, "siparis_no");
   ScriptedPrompter prompter;
   prompter.answer(true);
-  frm.onaylanmamisSiparisler()->mnSepeteEkle()->trigger();
+  frm.kontrolcu<siparis::TSiparisKontrolcu>()->onaylanmamisSiparisler()->mnSepeteEkle()->trigger();
   db::Query sonra(conn, db::Statement{"test.sepet", "select count(*) as n from tb_sepet where cari_kodu=:C"});
   sonra.bind("C", kod);
   sonra.open();
   sonra.next();
-  EXPECT_EQ(sonra.integer("n"), onceki + frm.onaylanmamisSiparisler()->grdStokBilgileri()->rowCount());
+  EXPECT_EQ(sonra.integer("n"), onceki + frm.kontrolcu<siparis::TSiparisKontrolcu>()->onaylanmamisSiparisler()->grdStokBilgileri()->rowCount());
 
   pgc->setCurrentWidget(frm.findChild<QWidget*>("tabOnaylanmis"));
-  grid::Grid* onayli = frm.onaylanmisSiparisler()->grdSiparis();
+  grid::Grid* onayli = frm.kontrolcu<siparis::TSiparisKontrolcu>()->onaylanmisSiparisler()->grdSiparis();
   ASSERT_EQ(onayli->rowCount(), 1);
   EXPECT_FALSE(onayli->model()->row(0).str("ENTEGRE_NO").isEmpty());
   EXPECT_FALSE(onayli->model()->row(0).str("siparis_yanit").isEmpty());

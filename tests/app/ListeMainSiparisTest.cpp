@@ -1,6 +1,7 @@
 // The main window's "Sipariş Gönder" and payment tab: the order's payment request is the only
 // one (the tab's own direct request is skipped once), the page gets the request's address, and
 // showing the tab by hand makes a direct request.
+#include "basket/SepetKontrolcu.h"
 #include "app/ListeMain.h"
 #include "basket/OdemeSayfasi.h"
 #include "basket/SepetSayfasi.h"
@@ -41,9 +42,9 @@ TEST_F(ListeMainSiparisTest, TheOrdersPaymentRequestIsTheOnlyOneAndTheTabMakesIt
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
   testsupport::anaPencereyiBagla(frm, data, database);
-  ASSERT_NE(frm.odemeSayfasi(), nullptr);
+  ASSERT_NE(frm.kontrolcu<sepet::TSepetKontrolcu>()->odemeSayfasi(), nullptr);
   QList<QUrl> acilan;
-  frm.odemeSayfasi()->yukleyici = [&](const QUrl& u) { acilan << u; };
+  frm.kontrolcu<sepet::TSepetKontrolcu>()->odemeSayfasi()->yukleyici = [&](const QUrl& u) { acilan << u; };
 
   const QString kod = QString::fromLatin1(standin::demo::kCustomer);
   App().user->TerninalNo = 1;
@@ -66,18 +67,18 @@ TEST_F(ListeMainSiparisTest, TheOrdersPaymentRequestIsTheOnlyOneAndTheTabMakesIt
 
   ScriptedPrompter prompter;
   prompter.answers({true, true, true});  // whatever the edition asks (branch, cargo) is answered Yes
-  frm.sepetSayfasi()->btnSiparisGonder()->click();
+  frm.kontrolcu<sepet::TSepetKontrolcu>()->sepetSayfasi()->btnSiparisGonder()->click();
   EXPECT_EQ(istekler(conn), QList<QString>{""});
   ASSERT_EQ(acilan.size(), 1);
   EXPECT_TRUE(acilan.first().toString().startsWith("http://127.0.0.1:8080/odeme/Home/IndexNewLite?SiparisOnNo="));
   EXPECT_EQ(frm.aktifSayfa(), frm.findChild<QWidget*>("tabSanalPOS"));
   EXPECT_TRUE(frm.findChild<QToolButton*>("btnSanalPos")->isChecked());
   EXPECT_EQ(frm.findChild<QTabWidget*>("pgcSanalPos")->currentWidget(), frm.findChild<QWidget*>("tabSanalPosIslem"));
-  EXPECT_EQ(frm.odemeSayfasi()->tag, 0);
-  EXPECT_TRUE(frm.sepetSayfasi()->btnSiparisGonder()->isEnabled());
+  EXPECT_EQ(frm.kontrolcu<sepet::TSepetKontrolcu>()->odemeSayfasi()->tag, 0);
+  EXPECT_TRUE(frm.kontrolcu<sepet::TSepetKontrolcu>()->sepetSayfasi()->btnSiparisGonder()->isEnabled());
 
   // "Sayfayı Yenile" on the tab: a direct payment request of its own.
-  frm.odemeSayfasi()->btnYenile()->click();
+  frm.kontrolcu<sepet::TSepetKontrolcu>()->odemeSayfasi()->btnYenile()->click();
   EXPECT_EQ(istekler(conn), (QList<QString>{"", "DIREK POS"}));
   EXPECT_EQ(acilan.size(), 2);
 }

@@ -3,6 +3,7 @@
 #include "app/BaslangicSorgulari.h"
 #include "app/FormArkaplan.h"
 #include "app/KapanisKurallari.h"
+#include "ui/common/CariKontrolcu.h"
 #include "app/ListeMain.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
@@ -75,7 +76,7 @@ TEST_F(ListeMainTest, CloseQuestionsAndLogout) {
     TfrmListeMain frm(nullptr, klasor.path());
     TDataListeModul data;
     testsupport::anaPencereyiBagla(frm, data, database);
-    ASSERT_NE(frm.cariPaneli(), nullptr);
+    ASSERT_NE(frm.kontrolcu<TCariKontrolcu>()->cariPaneli(), nullptr);
     App().props->IsSepetSorgu = true;
     App().GirisBasarili = false;
     int oturum = 0;
@@ -99,7 +100,7 @@ TEST_F(ListeMainTest, CloseQuestionsAndLogout) {
       EXPECT_EQ(App().props, nullptr) << "ProgramClose frees the options: " << d.ad;
       EXPECT_EQ(App().user, nullptr) << d.ad;
       EXPECT_EQ(App().kontrolOzellikleri, nullptr) << d.ad;
-      EXPECT_EQ(frm.cariPaneli(), nullptr) << "the panel that refers to them goes first: " << d.ad;
+      EXPECT_EQ(frm.kontrolcu<TCariKontrolcu>(), nullptr) << "the pages that refer to them go first: " << d.ad;
       EXPECT_FALSE(data.dbSirket.isOpen()) << d.ad;
     }
     if (d.giris) {

@@ -1,5 +1,7 @@
 // The support services as the main window uses them: the error report's "Çıkış" and the supplier
 // board's chosen brand.
+#include "catalogue/AramaKontrolcu.h"
+#include "support/DestekKontrolcu.h"
 #include "app/ListeMain.h"
 #include "catalogue/AramaSayfasi.h"
 #include "core/AppContext.h"
@@ -77,8 +79,8 @@ TEST_F(AnaPencereDestekTest, VersionTimerOffersTheUpdateOnceAndStaysOff) {
   const db::Statement versiyonYaz{"t.versiyon", "update tb_ayarlar set VERSIYON = :V"};
   ScriptedPrompter p;
   db::Query(conn, versiyonYaz).bind(QStringLiteral("V"), QStringLiteral(" ") + ProgramVersiyonu() + QStringLiteral(" ")).exec();
-  frm->TimerVersiyonKontrolTimer();
-  EXPECT_TRUE(frm->TimerVersiyonKontrol.isActive());
+  frm->kontrolcu<TDestekKontrolcu>()->TimerVersiyonKontrolTimer();
+  EXPECT_TRUE(frm->kontrolcu<TDestekKontrolcu>()->timerVersiyonKontrol().isActive());
   EXPECT_TRUE(p.messages().isEmpty());
 
   db::Query(conn, versiyonYaz).bind(QStringLiteral("V"), QStringLiteral("9.9.9.9")).exec();
@@ -89,12 +91,12 @@ TEST_F(AnaPencereDestekTest, VersionTimerOffersTheUpdateOnceAndStaysOff) {
     if (w) w->reject();
   });
   p.answer(false);  // "Programdan çıkılacak eminmisiniz?." - Hayır
-  frm->TimerVersiyonKontrolTimer();
+  frm->kontrolcu<TDestekKontrolcu>()->TimerVersiyonKontrolTimer();
   EXPECT_TRUE(sihirbazAcildi);
   EXPECT_EQ(p.messages(), QStringList{QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak..")});
   EXPECT_EQ(p.questions(), QStringList{QStringLiteral("Programdan çıkılacak eminmisiniz?.")});
   EXPECT_NE(App().props, nullptr) << "the window did not close";
-  EXPECT_FALSE(frm->TimerVersiyonKontrol.isActive());
+  EXPECT_FALSE(frm->kontrolcu<TDestekKontrolcu>()->timerVersiyonKontrol().isActive());
 }
 
 // A packaged copy is replaced by the package manager, never by itself: the version timer tells the
@@ -121,14 +123,14 @@ TEST_F(AnaPencereDestekTest, PackagedCopyLeavesTheUpdateToTheAdministrator) {
       w->reject();
     }
   });
-  frm->TimerVersiyonKontrolTimer();
+  frm->kontrolcu<TDestekKontrolcu>()->TimerVersiyonKontrolTimer();
   EXPECT_FALSE(sihirbazAcildi);
   ASSERT_EQ(p.messages().size(), 1);
   EXPECT_TRUE(p.messages()[0].contains(QStringLiteral("9.9.9.9"))) << p.messages()[0].toStdString();
   EXPECT_TRUE(p.messages()[0].contains(ProgramVersiyonu())) << p.messages()[0].toStdString();
   EXPECT_TRUE(p.questions().isEmpty());
   EXPECT_NE(App().props, nullptr) << "the window stays open";
-  EXPECT_FALSE(frm->TimerVersiyonKontrol.isActive());
+  EXPECT_FALSE(frm->kontrolcu<TDestekKontrolcu>()->timerVersiyonKontrol().isActive());
 
   // At login a version the server requires ends the packaged copy after the same news.
   App().props->Versiyon = QStringLiteral("9.9.9.8");
@@ -161,7 +163,7 @@ TEST_F(AnaPencereDestekTest, BrandChosenOnTheSupplierBoardFillsTheBrandBoxAndSea
     ASSERT_NE(item, nullptr);
     board->grdTedarikciClick(item);
   });
-  katalog::TAramaSayfasi* arama = frm->aramaSayfasi();
+  katalog::TAramaSayfasi* arama = frm->kontrolcu<katalog::TAramaKontrolcu>()->aramaSayfasi();
   ASSERT_NE(arama, nullptr);
   emit arama->tedarikciListesiIstendi();  // a click on the "Tedarikçi" label
   EXPECT_EQ(arama->cmbMarka()->currentText(), marka);
@@ -172,7 +174,7 @@ TEST_F(AnaPencereDestekTest, BrandChosenOnTheSupplierBoardFillsTheBrandBoxAndSea
   QTimer::singleShot(0, [] {
     if (auto* board = qobject_cast<TfrmTedarikci*>(QApplication::activeModalWidget())) board->reject();
   });
-  EXPECT_FALSE(frm->TedarikciListesiGoster());
+  EXPECT_FALSE(frm->kontrolcu<TDestekKontrolcu>()->TedarikciListesiGoster());
   EXPECT_TRUE(arama->cmbMarka()->currentText().isEmpty());
 }
 

@@ -1,5 +1,7 @@
 // Notification messages with their display records, the running text, the desktop alert and the
 // web pages, on the main window over a fresh stand-in database.
+#include "catalogue/AramaKontrolcu.h"
+#include "messaging/MesajKontrolcu.h"
 #include "app/ListeMain.h"
 #include "catalogue/AramaSayfasi.h"
 #include "core/AppContext.h"
@@ -63,9 +65,10 @@ class MesajTest : public testsupport::StandinTest {
     data.setDisIpServisi(QString(""));
     data.dbSirket.open(database.source());
     frm->setYardimcilar(&data, nullptr, nullptr);
+    frm->SayfalariKur();
     App().props->AyarYukle(data.dbSirket);
-    frm->mesajlasma()->AyarlariUygula();
-    frm->mesajlasma()->setGosterici([this](TfrmBildirim& b) {
+    frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->AyarlariUygula();
+    frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->setGosterici([this](TfrmBildirim& b) {
       b.FormShow();
       gosterilen.push_back({b.fTip, b.fMesaj, b.fYeri, b.fIslem, b.finckeyno, b.size()});
     });
@@ -156,7 +159,7 @@ TEST_F(MesajTest, DisplayRecordsOfTheChannelsPerAudience) {
     db::Query(conn, db::Statement{"test.detaySil", "DELETE FROM tb_reklamdetay"}).exec();
     gosterilen.clear();
     (this->*d.kullanici)();
-    TMesajlasma& m = *frm->mesajlasma();
+    TMesajlasma& m = *frm->kontrolcu<TMesajKontrolcu>()->mesajlasma();
 
     m.GirisMesaji();
     ASSERT_EQ(gosterilen.size(), 1) << d.ad;
@@ -170,7 +173,7 @@ TEST_F(MesajTest, DisplayRecordsOfTheChannelsPerAudience) {
     EXPECT_EQ(gosterilen[1].islem, "INSERT");
     m.tmrReklamTimer();
     EXPECT_EQ(gosterilen.size(), 2) << "a periodic message is shown once per user and terminal: " << d.ad;
-    EXPECT_TRUE(frm->tmrReklam.isActive()) << "the timer runs again after the check";
+    EXPECT_TRUE(frm->kontrolcu<TMesajKontrolcu>()->tmrReklam().isActive()) << "the timer runs again after the check";
 
     m.tmrReklam2Timer();
     ASSERT_EQ(gosterilen.size(), 3) << d.ad;
@@ -225,15 +228,15 @@ TEST_F(MesajTest, AnErrorOfTheLoginMessageIsShownAndTheTimersSwallowTheirs) {
   musteri();
   ScriptedPrompter p;
   data.dbSirket.close();
-  frm->mesajlasma()->GirisMesaji();
+  frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->GirisMesaji();
   ASSERT_EQ(p.messages().size(), 1);
   EXPECT_TRUE(p.messages()[0].startsWith("Hata : "));
   EXPECT_EQ(p.messageKinds()[0], mtDikkat);
   p.clear();
-  frm->mesajlasma()->tmrReklamTimer();
-  frm->mesajlasma()->tmrReklam2Timer();
+  frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->tmrReklamTimer();
+  frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->tmrReklam2Timer();
   EXPECT_TRUE(p.messages().isEmpty());
-  EXPECT_TRUE(frm->tmrReklam.isActive() && frm->tmrReklam2.isActive()) << "the timers keep running";
+  EXPECT_TRUE(frm->kontrolcu<TMesajKontrolcu>()->tmrReklam().isActive() && frm->kontrolcu<TMesajKontrolcu>()->tmrReklam2().isActive()) << "the timers keep running";
 }
 
 // Ticks of the running text: which ticks read the texts and which text each tick shows.
@@ -276,14 +279,14 @@ TEST_F(MesajTest, MarqueeShowsTheServerTextsAndStopsOnATextWithoutDuration) {
   db::Query(conn, kYaziSil).exec();
   db::Query(conn, kYaziEkle).bind("YAZI", "Birinci").bind("SURE", 12).bind("SIRA", 1).exec();
   db::Query(conn, kYaziEkle).bind("YAZI", "Sonsuz").bind("SURE", 0).bind("SIRA", 2).exec();
-  frm->tmrYuruyenYaziTimer();
-  EXPECT_EQ(frm->mesajlasma()->ledHaber()->metin(), "Birinci");
-  EXPECT_EQ(frm->tmrYuruyenYazi.interval(), 12000);
-  EXPECT_TRUE(frm->tmrYuruyenYazi.isActive());
-  EXPECT_EQ(frm->mesajlasma()->ledHaber()->gecikme(), App().props->YaziHizi > 0 ? App().props->YaziHizi : 50);
-  frm->tmrYuruyenYaziTimer();
-  EXPECT_EQ(frm->mesajlasma()->ledHaber()->metin(), "Sonsuz");
-  EXPECT_FALSE(frm->tmrYuruyenYazi.isActive()) << "an interval of 0 stops the timer instead of spinning";
+  frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->tmrYuruyenYaziTimer();
+  EXPECT_EQ(frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->ledHaber()->metin(), "Birinci");
+  EXPECT_EQ(frm->kontrolcu<TMesajKontrolcu>()->tmrYuruyenYazi().interval(), 12000);
+  EXPECT_TRUE(frm->kontrolcu<TMesajKontrolcu>()->tmrYuruyenYazi().isActive());
+  EXPECT_EQ(frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->ledHaber()->gecikme(), App().props->YaziHizi > 0 ? App().props->YaziHizi : 50);
+  frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->tmrYuruyenYaziTimer();
+  EXPECT_EQ(frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->ledHaber()->metin(), "Sonsuz");
+  EXPECT_FALSE(frm->kontrolcu<TMesajKontrolcu>()->tmrYuruyenYazi().isActive()) << "an interval of 0 stops the timer instead of spinning";
 }
 
 TEST_F(MesajTest, AlertHeaderAndThePageItsClickOpens) {
@@ -297,7 +300,7 @@ TEST_F(MesajTest, AlertHeaderAndThePageItsClickOpens) {
                             {UyariKonusu::Odeme, "tabSanalPOS", "tabPosMakbuz"}};
   for (const Durum& d : durumlar) {
     frm->btnAramaClick();
-    QPointer<TMasaustuUyari> u = frm->mesajlasma()->PopupMessage("Yeni sipariş geldi", "1", d.konu);
+    QPointer<TMasaustuUyari> u = frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->PopupMessage("Yeni sipariş geldi", "1", d.konu);
     ASSERT_TRUE(u);
     EXPECT_EQ(u->baslikMetni(), "Uyari (1)");
     EXPECT_EQ(u->mesajMetni(), QString::fromUtf8("Yeni sipariş geldi"));
@@ -336,7 +339,7 @@ TEST_F(MesajTest, OnlyHttpAddressesOpen) {
 
 TEST_F(MesajTest, WebPagesLoadWhenShownAndTheCatalogueOnlyTheFirstTime) {
   musteri();
-  TMesajlasma& m = *frm->mesajlasma();
+  TMesajlasma& m = *frm->kontrolcu<TMesajKontrolcu>()->mesajlasma();
   App().props->KampanyaWeAdres = "http://127.0.0.1:8080/kampanya";
   App().props->katalogAdresi = "http://127.0.0.1:8080/katalog";
   frm->btnKampanyaClick();
@@ -354,7 +357,7 @@ TEST_F(MesajTest, WebPagesLoadWhenShownAndTheCatalogueOnlyTheFirstTime) {
 
 TEST_F(MesajTest, CatalogueListOpensTheChosenCatalogue) {
   musteri();
-  TMesajlasma& m = *frm->mesajlasma();
+  TMesajlasma& m = *frm->kontrolcu<TMesajKontrolcu>()->mesajlasma();
   m.btnKatalogClick();
   grid::Grid* g = m.katalogSayfasi()->grdKataloglar();
   ASSERT_GT(g->rowCount(), 0);
@@ -378,8 +381,8 @@ TEST_F(MesajTest, SalesmanNoticesAreHisAndEveryonesOnly) {
   ASSERT_TRUE(n.next());
   // The notices procedure knows the salesman from the session's program name.
   data.dbSirket.open(database.source(TDataListeModul::programAdi(q.str("G"), 1)));
-  frm->mesajlasma()->tabPlasiyerBildirimShow();
-  grid::Grid* g = frm->mesajlasma()->plasiyerBildirimSayfasi()->grdBildirim();
+  frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->tabPlasiyerBildirimShow();
+  grid::Grid* g = frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->plasiyerBildirimSayfasi()->grdBildirim();
   EXPECT_EQ(g->rowCount(), n.integer("N"));
   EXPECT_EQ(g->columns()[0].caption, QString::fromUtf8("Başlık"));
   EXPECT_EQ(g->columns()[1].caption, QString::fromUtf8("Açıklama"));
@@ -389,9 +392,9 @@ TEST_F(MesajTest, SalesmanNoticesAreHisAndEveryonesOnly) {
 // page's boxes empty for the next search by hand.
 TEST_F(MesajTest, BrandBannerDoubleClickSearchesWhatItAdvertises) {
   musteri();
-  TBannerPaneli* b = frm->mesajlasma()->banner();
+  TBannerPaneli* b = frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->banner();
   QSignalSpy yuklendi(b, &TBannerPaneli::yuklendi);
-  frm->tmrBannerLeftTimer();
+  frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->banner()->tmrBannerLeftTimer();
   ASSERT_TRUE(yuklendi.wait(5000));
   const BannerSeridi& s = b->seridi(BannerKonum::Sol);
   ASSERT_NE(s.gecerli(), nullptr);
@@ -405,13 +408,13 @@ TEST_F(MesajTest, BrandBannerDoubleClickSearchesWhatItAdvertises) {
   };
   const int once = aramalar().first;
   QTest::mouseDClick(b->resim(BannerKonum::Sol), Qt::LeftButton);
-  EXPECT_EQ(frm->bannerAramaIstegi().sayi, 1);
-  EXPECT_EQ(frm->bannerAramaIstegi().metin, s.gecerli()->ARAMATEXT);
-  EXPECT_EQ(frm->bannerAramaIstegi().marka, s.gecerli()->MARKA);
+  EXPECT_EQ(frm->kontrolcu<katalog::TAramaKontrolcu>()->bannerAramaIstegi().sayi, 1);
+  EXPECT_EQ(frm->kontrolcu<katalog::TAramaKontrolcu>()->bannerAramaIstegi().metin, s.gecerli()->ARAMATEXT);
+  EXPECT_EQ(frm->kontrolcu<katalog::TAramaKontrolcu>()->bannerAramaIstegi().marka, s.gecerli()->MARKA);
   const auto [sonra, kisit] = aramalar();
   EXPECT_EQ(sonra, once + 1) << "the search ran and was logged";
   if (!s.gecerli()->MARKA.isEmpty()) EXPECT_TRUE(kisit.contains(s.gecerli()->MARKA, Qt::CaseInsensitive)) << kisit.toStdString();
-  EXPECT_TRUE(frm->aramaSayfasi()->edtHizliArama()->text().isEmpty());
+  EXPECT_TRUE(frm->kontrolcu<katalog::TAramaKontrolcu>()->aramaSayfasi()->edtHizliArama()->text().isEmpty());
 }
 
 TEST_F(MesajTest, F11TogglesTheFooterOnlyWhileItIsInUse) {
@@ -419,7 +422,7 @@ TEST_F(MesajTest, F11TogglesTheFooterOnlyWhileItIsInUse) {
     App().props->FooterIsActive = aktif;
     QWidget* pnlFooter = frm->findChild<QWidget*>("pnlFooter");
     const bool once = pnlFooter->isHidden();
-    frm->actFooterExecute();
+    frm->kontrolcu<TMesajKontrolcu>()->actFooterExecute();
     EXPECT_EQ(pnlFooter->isHidden(), aktif ? !once : once) << aktif;
   }
 }

@@ -41,7 +41,7 @@ TEST_F(MusteriSiparisleriTest, TheCustomerSeesOnlyHisOwnOrdersWithTheFocusedOrde
   } const sekmeler[] = {{false, {"H", "X"}}, {true, {"E"}}};
   for (const Sekme& s : sekmeler) {
     SCOPED_TRACE(s.onaylanmis);
-    siparis::TMusteriSiparisSayfasi sayfa(s.onaylanmis);
+    siparis::TMusteriSiparisSayfasi sayfa(s.onaylanmis, nullptr);
     sayfa.yukle(conn, kod);
     const QList<int> beklenen = siparisler(conn, kod, s.durumlar);
     ASSERT_FALSE(beklenen.isEmpty());
@@ -75,7 +75,7 @@ TEST_F(MusteriSiparisleriTest, ARestrictedSalesmanSeesOnlyHisCustomersOrders) {
   }
   ASSERT_FALSE(kendi.isEmpty());
   ASSERT_FALSE(baska.isEmpty());
-  siparis::TMusteriSiparisSayfasi sayfa(false);
+  siparis::TMusteriSiparisSayfasi sayfa(false, nullptr);
   EXPECT_NO_THROW(sayfa.yukle(conn, kendi));
   EXPECT_THROW(sayfa.yukle(conn, baska), db::DbError);
 }
@@ -84,7 +84,7 @@ TEST_F(MusteriSiparisleriTest, WithoutHeadersTheLinesAreNotAskedFor) {
   const QString kod = QStringLiteral("120.01.0009");
   destekOturumu(conn);
   ASSERT_TRUE(siparisler(conn, kod, {"H", "X", "E"}).isEmpty());
-  siparis::TMusteriSiparisSayfasi sayfa(false);
+  siparis::TMusteriSiparisSayfasi sayfa(false, nullptr);
   standin::stats::resetCalls();
   sayfa.yukle(conn, kod);
   EXPECT_EQ(standin::stats::calls(), 1);

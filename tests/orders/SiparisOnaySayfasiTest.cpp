@@ -42,7 +42,7 @@ class SiparisOnaySayfasiTest : public testsupport::StandinTest {
 };
 
 TEST_F(SiparisOnaySayfasiTest, ARefreshKeepsTheSelectedOrdersByNumber) {
-  siparis::TSiparisOnaySayfasi sayfa(conn, user);
+  siparis::TSiparisOnaySayfasi sayfa(conn, user, nullptr);
   sayfa.chkKilitliGelmesin()->setChecked(false);
   sayfa.kuyruguAc();
   const QList<int> once = kuyruktakiler(sayfa);
@@ -64,7 +64,7 @@ TEST_F(SiparisOnaySayfasiTest, ARefreshKeepsTheSelectedOrdersByNumber) {
 }
 
 TEST_F(SiparisOnaySayfasiTest, ATickReadsOnlyTheSignatureWhileNothingChanged) {
-  siparis::TSiparisOnaySayfasi sayfa(conn, user);
+  siparis::TSiparisOnaySayfasi sayfa(conn, user, nullptr);
   int acilis = 0;
   QObject::connect(&sayfa, &siparis::TSiparisOnaySayfasi::kuyrukAcildi, [&](int, bool) { ++acilis; });
   sayfa.tmrSiparisOnayTimer();
@@ -107,7 +107,7 @@ TEST_F(SiparisOnaySayfasiTest, TheAlertRingsOnlyForAChangedQueueWithRowsTheUserI
 
   // The page rings through its hooks with the last row's customer and the row count; "Ses" and
   // "Mesaj" switch the two parts.
-  siparis::TSiparisOnaySayfasi sayfa(conn, user);
+  siparis::TSiparisOnaySayfasi sayfa(conn, user, nullptr);
   bool aktif = false;
   int ses = 0;
   QStringList uyarilar;
@@ -130,7 +130,7 @@ TEST_F(SiparisOnaySayfasiTest, TheAlertRingsOnlyForAChangedQueueWithRowsTheUserI
 }
 
 TEST_F(SiparisOnaySayfasiTest, LockedOrdersHideOnRequestAndShowTheirPictureAndReason) {
-  siparis::TSiparisOnaySayfasi sayfa(conn, user);
+  siparis::TSiparisOnaySayfasi sayfa(conn, user, nullptr);
   const int no = yeniSiparis(conn, "120.01.0004");
   ASSERT_EQ(siparis::kilitle(conn, no, "1", "fiyat bekleniyor", "AYSE").sonuc, siparis::KilitSonucu::Kilitlendi);
   sayfa.kuyruguAc();

@@ -6,8 +6,10 @@
 #include "server/DemoData.h"
 #include "tests/support/StandinFixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <arpa/inet.h>
+#include <sys/resource.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -218,6 +220,210 @@ TEST_F(TdsFault, TwoClientsHaveTheirOwnTransactions) {
   }
   EXPECT_EQ(read(other), "0555 000 00 00");
   EXPECT_EQ(database.tdsServer().sessionCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The server's limits, each on a server of its own over the test's database.
+class TdsLimits : public ::testing::Test {
+ protected:
+  standin::tds::Server& serve(const std::function<void(standin::tds::ServerOptions&)>& limits) {
+    standin::tds::ServerOptions o;
+    o.file = database.file();
+    o.user = QStringLiteral("kavlena");
+    o.password = QStringLiteral("sınır-parolası");
+    limits(o);
+    server = std::make_unique<standin::tds::Server>(o);
+    QString error;
+    if (!server->start(&error)) throw std::runtime_error(error.toStdString());
+    source = database.tdsSource();
+    source.port = server->port();
+    source.password = o.password;
+    return *server;
+  }
+  static int connectRaw(quint16 port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+      ::close(fd);
+      return -1;
+    }
+    return fd;
+  }
+  // True when `fd` was closed by the server within `ms`.
+  static bool closedWithin(int fd, int ms) {
+    char buffer[4096];
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 100) == 1 && ::recv(fd, buffer, sizeof buffer, 0) <= 0) return true;
+    }
+    return false;
+  }
+  bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 100; ++i) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return done();
+  }
+  static int threads() { return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+
+  testsupport::StandinDatabase database;
+  std::unique_ptr<standin::tds::Server> server;
+  db::DataSource source;
+};
+
+TEST_F(TdsLimits, ConnectionsBeyondTheSessionCapAreClosedAndTakeNoThread) {
+  standin::tds::Server& s = serve([](standin::tds::ServerOptions& o) {
+    o.maxSessions = 2;
+    o.loginTimeoutMs = 20000;
+  });
+  const int before = threads();
+  const int a = connectRaw(s.port()), b = connectRaw(s.port());
+  ASSERT_TRUE(waitFor([&] { return s.sessionCount() == 2; }));
+  for (int i = 0; i < 3; ++i) {
+    const int extra = connectRaw(s.port());
+    EXPECT_TRUE(closedWithin(extra, 5000)) << i;
+    ::close(extra);
+  }
+  EXPECT_EQ(s.refusedConnections(), 3);
+  EXPECT_LE(threads(), before + 2);  // one per session, none for the refused
+  ::close(a);
+  ASSERT_TRUE(waitFor([&] { return s.sessionCount() == 1; }));
+  const int c = connectRaw(s.port());
+  EXPECT_FALSE(closedWithin(c, 300));  // room again: served
+  ::close(b);
+  ::close(c);
+}
+
+TEST_F(TdsLimits, AClientThatDoesNotLogInInTimeIsClosed) {
+  standin::tds::Server& s = serve([](standin::tds::ServerOptions& o) { o.loginTimeoutMs = 300; });
+  const int silent = connectRaw(s.port());
+  EXPECT_TRUE(closedWithin(silent, 5000));
+  ::close(silent);
+  // A pre-login answered, then no login.
+  EXPECT_TRUE(serverCloses(s.port(), {packet(0x12, QByteArray(1, char(0xFF)))}, false));
+  EXPECT_TRUE(waitFor([&] { return s.sessionCount() == 0; }));
+  db::Connection c;  // a client that logs in at once is not hurried
+  c.open(source);
+  EXPECT_TRUE(c.isOpen());
+}
+
+TEST_F(TdsLimits, AnIdleSessionIsClosedAndTheNextStatementFails) {
+  standin::tds::Server& s = serve([](standin::tds::ServerOptions& o) { o.idleTimeoutSec = 1; });
+  db::Connection c;
+  c.open(source);
+  const db::Statement bir{"test.bir", "SELECT 1 AS B"};
+  {
+    db::Query q(c, bir);
+    q.open();
+    EXPECT_TRUE(q.next());
+  }
+  ASSERT_EQ(s.sessionCount(), 1);
+  EXPECT_TRUE(waitFor([&] { return s.sessionCount() == 0; }));
+  try {
+    db::Query q(c, bir);
+    q.open();
+    ADD_FAILURE() << "an idle session closed by the server answered";
+  } catch (const db::DbError&) {  // FreeTDS reports the write to the closed link as an error
+  }
+}
+
+TEST_F(TdsLimits, AMessageBeyondTheCapClosesItsClientOnly) {
+  standin::tds::Server& s = serve([](standin::tds::ServerOptions& o) { o.maxMessageBytes = 64 * 1024; });
+  db::Connection other;
+  other.open(source);
+  db::Connection c;
+  c.open(source);
+  const db::Statement buyuk{"test.buyuk", "SELECT LENGTH(:T) AS L"};
+  {
+    db::Query q(c, buyuk);
+    q.bind("T", QString(20000, 'x'));  // 40 KB: within the cap
+    q.open();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.integer("L"), 20000);
+  }
+  try {
+    db::Query q(c, buyuk);
+    q.bind("T", QString(40000, 'x'));  // 80 KB
+    q.open();
+    ADD_FAILURE() << "a message over the cap was served";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.connectionLost()) << e.serverText().toStdString();
+  }
+  // Before the login a message is small: 70 KB of pre-login packets are not read to their end.
+  QByteArray part = packet(0x12, QByteArray(30000, 'p'));
+  part[1] = 0;  // not the last packet
+  EXPECT_TRUE(serverCloses(s.port(), {part + part + part}, false));
+  db::Query q(other, buyuk);
+  q.bind("T", QStringLiteral("abc"));
+  q.open();
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.integer("L"), 3);
+}
+
+// A list read in blocks runs on its session's thread: no thread per block.
+TEST_F(TdsLimits, ALongListIsSentWithoutAThreadPerBlock) {
+  serve([](standin::tds::ServerOptions&) {});
+  db::Connection c;
+  c.open(source);
+  const int before = threads();
+  std::atomic<bool> reading{true};
+  std::atomic<int> most{0};
+  std::thread sampler([&] {
+    while (reading) {
+      most = std::max(most.load(), threads());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  {
+    db::Query liste(c, kUzunListe);
+    liste.open();
+    liste.rowSet()->fetchAll();
+    EXPECT_EQ(liste.rowSet()->fetchedCount(), 10000);
+  }
+  reading = false;
+  sampler.join();
+  EXPECT_LE(most.load(), before + 2);  // the sampler and the client's reader of the list
+}
+
+// Out of descriptors, accept() fails while the connection stays queued: the server waits
+// before trying again instead of spinning, and serves the connection once it can.
+TEST_F(TdsLimits, AnAcceptFailureDoesNotSpin) {
+  standin::tds::Server& s = serve([](standin::tds::ServerOptions&) {});
+  const int queued = ::socket(AF_INET, SOCK_STREAM, 0);  // made before the descriptors run out
+  ASSERT_GE(queued, 0);
+  rlimit old{};
+  ::getrlimit(RLIMIT_NOFILE, &old);
+  // The lowest free descriptor becomes the limit: no new one can be opened.
+  const int lowest = ::dup(0);
+  ::close(lowest);
+  rlimit tight = old;
+  tight.rlim_cur = rlim_t(lowest);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(s.port());
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool connected = ::connect(queued, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  timespec cpu0{}, cpu1{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+  ::setrlimit(RLIMIT_NOFILE, &old);
+  ASSERT_TRUE(connected);
+  const double cpuMs = (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6;
+  EXPECT_GT(s.acceptFailures(), 0);
+  EXPECT_LT(cpuMs, 150) << "the accepting thread spun";
+  EXPECT_TRUE(waitFor([&] { return s.sessionCount() == 1; }));  // accepted once it could be
+  ::close(queued);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ ListPage::ListPage(ListPageSpec spec, QWidget* parent) : QWidget(parent), m_spec
     g->setObjectName(name);
     g->setColumns(columns);
     g->setGridStyle(AnaPencereGridStili(App().props));
-    g->rememberLayout(layoutKey);
+    g->rememberLayout(layoutKey, App().kontrolOzellikleri);
     return g;
   };
   m_grid = yeniGrid(m_spec.name, m_spec.columns, m_spec.layoutKey.isEmpty() ? m_spec.name : m_spec.layoutKey);

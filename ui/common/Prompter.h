@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QObject;
 
 // Icon kinds of MesajGoster.
 enum MesajTuru { mtOlumlu = 0, mtDikkat = 1, mtUyari = 2 };
@@ -40,5 +41,14 @@ bool OnayAl(const QString& text);
 // Called with true just before any modal dialog of the program opens and with false after it
 // closed (the main window darkens the screen behind modal dialogs). Empty: nothing is called.
 void setModalHook(std::function<void(bool shown)> hook);
-// Runs a dialog modally with the modal hook around it; returns the dialog's result.
+// Runs a dialog modally with the modal hook around it; returns the dialog's result. While the
+// program is ending (modallariBitir) it returns QDialog::Rejected without showing the dialog.
 int execModal(QDialog& dialog);
+// The program is ending: every dialog running through execModal is rejected (each exec returns
+// once control reaches its loop again), and no further one opens until modallariSerbestBirak().
+void modallariBitir();
+void modallariSerbestBirak();
+// Runs `f` at once when no dialog runs through execModal; otherwise (in the context of `baglam`)
+// from the event loop once the last of them returned, so that nothing a running dialog belongs to
+// is freed under it.
+void modallarBitince(QObject* baglam, std::function<void()> f);

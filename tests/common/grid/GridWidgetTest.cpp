@@ -65,31 +65,27 @@ TEST(Grid, RememberedLayoutsLiveInTheUsersPropertyStore) {
   const QString file = dir.filePath("kontrol.ini");
   {
     TPropertyStore store("Selvik", file);
-    App().kontrolOzellikleri = &store;
     {
       auto dialog = gridtest::makeGrid(gridtest::rows(3));
-      dialog->rememberLayout("grdDialog");
+      dialog->rememberLayout("grdDialog", &store);
       dialog->setColumnWidth("STOK_ADI", 111);
     }
     auto page = gridtest::makeGrid(gridtest::rows(3));
-    page->rememberLayout("grdSayfa");
+    page->rememberLayout("grdSayfa", &store);
     page->setColumnVisible("ISK", false);
     store.save();
-    App().kontrolOzellikleri = nullptr;
   }
   const QSettings written(file, QSettings::IniFormat);
   EXPECT_EQ(written.value("grdDialog/STOK_ADI/Width").toInt(), 111);
   EXPECT_EQ(written.value("grdSayfa/ISK/Visible").toBool(), false);
   TPropertyStore store("Selvik", file);
-  App().kontrolOzellikleri = &store;
   auto dialog = gridtest::makeGrid(gridtest::rows(3));
-  dialog->rememberLayout("grdDialog");
+  dialog->rememberLayout("grdDialog", &store);
   auto page = gridtest::makeGrid(gridtest::rows(3));
-  page->rememberLayout("grdSayfa");
+  page->rememberLayout("grdSayfa", &store);
   EXPECT_EQ(dialog->columnWidth("STOK_ADI"), 111);
   EXPECT_FALSE(page->isColumnVisible("ISK"));
   EXPECT_TRUE(dialog->isColumnVisible("ISK"));
-  App().kontrolOzellikleri = nullptr;
 }
 
 TEST(Grid, CopyPutsTheFocusedCellOnTheClipboard) {

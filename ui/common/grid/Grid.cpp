@@ -2,7 +2,6 @@
 
 #include "ui/common/grid/ExcelExport.h"
 #include "ui/common/grid/GridDelegates.h"
-#include "core/AppContext.h"
 #include "core/PropertyStore.h"
 
 #include <QAction>
@@ -114,7 +113,7 @@ Grid::Grid(QWidget* parent) : QWidget(parent), m_model(new GridModel(this)) {
 
 Grid::~Grid() {
   // A grid of a dialog goes before the program closes: its layout is written as it goes.
-  if (!m_layoutKey.isEmpty() && App().kontrolOzellikleri) App().kontrolOzellikleri->saveNow(this);
+  if (!m_layoutKey.isEmpty() && m_store) m_store->saveNow(this);
 }
 
 void Grid::setColumns(const QVector<GridColumn>& columns) {
@@ -239,9 +238,9 @@ void Grid::restoreLayout(const QSettings& settings, const QString& key) {
   }
 }
 
-void Grid::rememberLayout(const QString& key) {
+void Grid::rememberLayout(const QString& key, TPropertyStore* store) {
   m_layoutKey = key;
-  TPropertyStore* store = App().kontrolOzellikleri;
+  m_store = store;
   if (!store) return;
   restoreLayout(store->settings(), key);
   store->addWriter(this, [this, key](QSettings& s) { saveLayout(s, key); });

@@ -17,6 +17,7 @@ class QListView;
 class QMenu;
 class QSettings;
 class QStackedWidget;
+class TPropertyStore;
 class QTableView;
 
 namespace grid {
@@ -62,9 +63,9 @@ class Grid : public QWidget {
   // ---- remembered layout (width and visibility of every column) ----
   void saveLayout(QSettings& settings, const QString& key) const;
   void restoreLayout(const QSettings& settings, const QString& key);
-  // Restores now from the user's store of remembered properties (App().kontrolOzellikleri)
-  // under `key`, and saves there when the program closes or the grid goes, whichever is first.
-  void rememberLayout(const QString& key);
+  // Restores now from the user's store of remembered properties under `key`, and saves there
+  // when the program closes or the grid goes, whichever is first. Null `store`: nothing is kept.
+  void rememberLayout(const QString& key, TPropertyStore* store);
 
   // ---- footer ----
   // Shown by default when a column has a summary.
@@ -127,6 +128,7 @@ class Grid : public QWidget {
   bool m_footerWanted = true;
   bool m_applying = false;
   QString m_layoutKey;
+  TPropertyStore* m_store = nullptr;  // the session's, which outlives every page
   QString m_cardPicture, m_cardCaption;
   QSize m_cardSize;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Which parts of the main window a user sees and which of its timers run, worked out from the
 // program options, the logged-in user and a customer's permissions. The main window applies the
-// parts it owns; the pages that their features build read the rest (menu items, columns) from
-// TfrmListeMain::gorunurluk().
+// parts it owns and hands the whole to each feature's controller, which applies the items of its
+// pages (menu items, columns, timers).
 #include "core/DataListeModul.h"
 
 #include <QString>

@@ -1,24 +1,38 @@
-#include "reports/RaporKurulum.h"
+#include "reports/RaporKontrolcu.h"
 
+#include "core/GorunurlukKurallari.h"
+#include "core/Oturum.h"
 #include "reports/StokHareket.h"
+#include "ui/common/Cerceve.h"
 #include "ui/common/grid/Grid.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
 
-TRaporSayfalari* RaporSayfalariniKur(db::Connection& conn, TProgramUser& user, QWidget* w) {
+void TRaporKontrolcu::kur() {
+  TCerceve& c = cerceve();
   RaporSekmeleri s;
-  s.pgcStok = w->findChild<QTabWidget*>(QStringLiteral("pgcStok"));
-  s.tabBugunGiren = w->findChild<QWidget*>(QStringLiteral("tabBugunGiren"));
-  s.tabEnCokSatan = w->findChild<QWidget*>(QStringLiteral("tabEnCokSatan"));
-  s.tabMarkaSatis = w->findChild<QWidget*>(QStringLiteral("tabMarkaSatis"));
-  s.tabAlinanUrunler = w->findChild<QWidget*>(QStringLiteral("tabAlinanUrunler"));
-  s.pgcPlasiyer = w->findChild<QTabWidget*>(QStringLiteral("pgcPlasiyer"));
-  s.tabPlasiyerSiparisAnaliz = w->findChild<QWidget*>(QStringLiteral("tabPlasiyerSiparisAnaliz"));
-  s.pgcSatisDestek = w->findChild<QTabWidget*>(QStringLiteral("pgcSatisDestek"));
+  s.pgcStok = c.bul<QTabWidget>("pgcStok");
+  s.tabBugunGiren = c.bul<QWidget>("tabBugunGiren");
+  s.tabEnCokSatan = c.bul<QWidget>("tabEnCokSatan");
+  s.tabMarkaSatis = c.bul<QWidget>("tabMarkaSatis");
+  s.tabAlinanUrunler = c.bul<QWidget>("tabAlinanUrunler");
+  s.pgcPlasiyer = c.bul<QTabWidget>("pgcPlasiyer");
+  s.tabPlasiyerSiparisAnaliz = c.bul<QWidget>("tabPlasiyerSiparisAnaliz");
+  s.pgcSatisDestek = c.bul<QTabWidget>("pgcSatisDestek");
   if (s.pgcStok && !(s.tabBugunGiren && s.tabEnCokSatan && s.tabMarkaSatis && s.tabAlinanUrunler)) s.pgcStok = nullptr;
-  return new TRaporSayfalari(conn, user, s, w);
+  m_raporlar = new TRaporSayfalari(oturum().dbSirket(), oturum().user(), s, this);
+  m_raporlar->bekle = [&c](bool acik) { c.bekle(acik); };
+}
+
+void TRaporKontrolcu::gorunurlukUygula(const Gorunurluk& g) {
+  m_gorunurluk = {g.stokListeleriExcel, g.bugunGirenBakiyeKolonu};
+  if (m_raporlar) m_raporlar->girisSonrasi(m_gorunurluk, cerceve().plasiyerKodlari());
+}
+
+void TRaporKontrolcu::ekranHazirla() {
+  if (m_raporlar) m_raporlar->girisSonrasi(m_gorunurluk, cerceve().plasiyerKodlari());
 }
 
 void StokHareketMenusuEkle(grid::Grid* g, db::Connection& conn, const TProgramUser& user, const TProperties& props) {
