@@ -49,4 +49,73 @@ inline constexpr db::Statement CekSenetBuGun{"account.CekSenetBuGun", "EXEC ap_C
 inline constexpr db::Statement BolgeYaslandirma{"account.BolgeYaslandirma",
                                                 "EXEC ap_BolgeYaslandirmaListesi :PLASIYERKODU"};
 
+// ---- invoice detail (FaturaDetay.cpp) ----
+// The header of one invoice or dispatch note with its customer's card. The document's day is
+// matched as a range (TARIH .. TARIH2, the next day), so a header whose date carries a time of
+// day is still found.
+inline constexpr db::Statement Fatura{
+    "account.Fatura",
+    "SELECT TB_CARISABIT.CARI_KOD,TB_CARISABIT.CARI_ISIM,TB_CARISABIT.ADRES1,TB_CARISABIT.IL,"
+    "dbo.af_EBelge(FATIRS_NO,TB_CARISABIT.CARI_KOD) as EBELGEMI,\n"
+    "TB_CARISABIT.ILCE,dbo.TBLFATUIRS.GENELTOPLAM - dbo.TBLFATUIRS.KDV AS ARATOPLAM,TBLFATUIRS.* FROM TBLFATUIRS,TB_CARISABIT \n"
+    "WHERE TB_CARISABIT.CARI_KOD =  TBLFATUIRS.CARI_KODU\n"
+    "AND FATIRS_NO=:NO AND CARI_KODU=:KOD AND TARIH >=:TARIH AND TARIH <:TARIH2",
+    "SELECT TB_CARISABIT.CARI_KOD,TB_CARISABIT.CARI_ISIM,TB_CARISABIT.ADRES1,TB_CARISABIT.IL,"
+    "af_EBelge(FATIRS_NO,TB_CARISABIT.CARI_KOD) as EBELGEMI,"
+    "TB_CARISABIT.ILCE,TBLFATUIRS.GENELTOPLAM - TBLFATUIRS.KDV AS ARATOPLAM,TBLFATUIRS.* FROM TBLFATUIRS,TB_CARISABIT"
+    " WHERE TB_CARISABIT.CARI_KOD = TBLFATUIRS.CARI_KODU AND FATIRS_NO=:NO AND CARI_KODU=:KOD"
+    " AND date(TBLFATUIRS.TARIH) >= date(:TARIH) AND date(TBLFATUIRS.TARIH) < date(:TARIH2)"};
+inline constexpr db::Statement FaturaSatir{
+    "account.FaturaSatir",
+    "SELECT  TBLSTHAR.STOK_KODU,STOK_ADI,URETICI_KODU,STHAR_GCMIK,STHAR_BF,STHAR_NF,STHAR_SATISK,STHAR_SATISK2,\n"
+    "    STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,\n"
+    "STHAR_GCMIK*STHAR_BF AS BRUT_TUTAR,\n"
+    "STHAR_GCMIK*STHAR_NF AS NETTUTAR\n"
+    "\n"
+    "        FROM TB_STOKSABIT,TBLSTHAR WITH (NOLOCK) \n"
+    "WHERE TBLSTHAR.STHAR_FTIRSIP =:FTIRSIP\n"
+    "AND TBLSTHAR.STHAR_GCKOD = :GCKOD\n"
+    "AND TBLSTHAR.STHAR_BGTIP = :BGTIP\n"
+    "AND TBLSTHAR.FISNO = :FATIRS_NO\n"
+    "AND TBLSTHAR.SUBE_KODU = :SUBEKODU\n"
+    "AND TBLSTHAR.STHAR_ACIKLAMA=:CARIKOD\n"
+    "AND TB_STOKSABIT.STOK_KODU = TBLSTHAR.STOK_KODU\n"
+    "ORDER BY TBLSTHAR.SIRA "};
+inline constexpr db::Statement FaturaEk{"account.FaturaEk",
+                                        "SELECT  ACIK1,ACIK2,ACIK3,ACIK4  FROM TBLFATUEK\n"
+                                        "WHERE\n"
+                                        "  SUBE_KODU=:SUBE_KODU AND\n"
+                                        "  FKOD=:FKOD AND\n"
+                                        "  FATIRSNO=:FATIRSNO AND\n"
+                                        "  CKOD=:CKOD"};
+// TIP and UUID of the invoice's electronic document.
+inline constexpr db::Statement EBelgeBilgi{"account.EBelgeBilgi", "EXEC ap_eBelgeBilgi :BELGENO"};
+
+// ---- visits and collections (Tahsilat.cpp, TahsilatSayfalari.cpp) ----
+// PLSKODU null: the visits of every salesman.
+inline constexpr db::Statement ZiyaretListesi{"account.ZiyaretListesi", "EXEC ap_ZiyaretListesi :PLSKODU,:BAS,:BIT"};
+inline constexpr db::Statement PlsOdemeAnalizi{"account.PlsOdemeAnalizi",
+                                               "EXEC ap_PlsOdemeAnalizi :PLASIYERKODU,:BAS,:BIT"};
+inline constexpr db::Statement Ziyaret{"account.Ziyaret",
+                                       "SELECT * FROM TB_ZIYARET where cari_kod=:cari_kod and tarih=:tarih"};
+inline constexpr db::Statement ZiyaretEkle{
+    "account.ZiyaretEkle",
+    "INSERT INTO TB_ZIYARET (cari_kod,tarih,giristarih,cikistarih,notlar)"
+    " VALUES (:cari_kod,:tarih,:giristarih,:cikistarih,:notlar)"};
+inline constexpr db::Statement ZiyaretGuncelle{
+    "account.ZiyaretGuncelle",
+    "UPDATE TB_ZIYARET SET cikistarih=:cikistarih,notlar=:notlar WHERE cari_kod=:cari_kod and tarih=:tarih"};
+inline constexpr db::Statement Tahsilatlar{
+    "account.Tahsilatlar",
+    "SELECT * FROM TB_TAHSILATLISTESI WHERE TL_CARIKOD=:CARIKOD AND TL_TARIH=:TARIH ORDER BY TL_INCKEYNO"};
+inline constexpr db::Statement TahsilatEkle{
+    "account.TahsilatEkle",
+    "INSERT INTO TB_TAHSILATLISTESI(TL_CARIKOD,TL_TARIH,TL_TAHSILATSEKLI,TL_VADE,TL_MIKTAR,TL_NOT,TL_KAYDEDEN)\n"
+    "VALUES(:CARIKOD,:TARIH,:TAHSILATSEKLI,:VADE,:MIKTAR,:NOT,:KAYDEDEN)"};
+// Only the recorder's own collection of that day goes; anyone else's stays whatever the client
+// asked.
+inline constexpr db::Statement TahsilatSil{
+    "account.TahsilatSil",
+    "delete from tb_tahsilatlistesi where tl_inckeyno=:inckeyno and tl_kaydeden=:kaydeden and tl_tarih=:tarih"};
+
 }  // namespace sql::account

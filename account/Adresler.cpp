@@ -1,5 +1,7 @@
 #include "account/Adresler.h"
 
+#include "core/Utilities.h"
+
 #include <QUrlQuery>
 
 QUrl EBelgeAdresi(const QString& musteriId, const QString& uuid, const QString& tip, const QString& portal) {
@@ -19,5 +21,26 @@ std::optional<QUrl> AcilabilirAdres(const QString& text) {
   if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
   const QString scheme = url.scheme().toLower();
   if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return std::nullopt;
+  return url;
+}
+
+BelgeAyarlari BelgeAyarlariOku(const QString& iniFile) {
+  BelgeAyarlari a;
+  try {
+    const QString portal = IniOku(iniFile, QStringLiteral("Belge"), QStringLiteral("EBelgePortali"), QString()).trimmed();
+    if (AcilabilirAdres(portal)) a.ebelgePortali = portal.endsWith(QLatin1Char('/')) ? portal : portal + QLatin1Char('/');
+    a.kargoTakipAdresi = IniOku(iniFile, QStringLiteral("Belge"), QStringLiteral("KargoTakip"), QString()).trimmed();
+    a.kargoMusteriNo = IniOku(iniFile, QStringLiteral("Belge"), QStringLiteral("KargoMusteriNo"), QString()).trimmed();
+  } catch (const IniOkumaHatasi&) {
+    return BelgeAyarlari{};
+  }
+  return a;
+}
+
+std::optional<QUrl> KargoTakipAdresi(const BelgeAyarlari& ayar, const QString& kargoNo) {
+  auto url = AcilabilirAdres(ayar.kargoTakipAdresi);
+  if (!url) return std::nullopt;
+  auto enc = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
+  url->setQuery(QStringLiteral("txtSiparisNo=") + enc(kargoNo) + QStringLiteral("&musterino=") + enc(ayar.kargoMusteriNo));
   return url;
 }

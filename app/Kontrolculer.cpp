@@ -1,7 +1,11 @@
 #include "app/Kontrolculer.h"
 
+#include "account/FaturaTahsilatDenetcisi.h"
+#include "account/FrmFaturaDetay.h"
 #include "account/FinansKontrolcu.h"
+#include "account/FinansSayfasi.h"
 #include "app/ListeMain.h"
+#include "basket/PosSayfalari.h"
 #include "basket/SepetKontrolcu.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/StokBilgi.h"
@@ -18,7 +22,9 @@
 #include "ui/common/Prompter.h"
 #include "ui/common/grid/Grid.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QTabWidget>
 #include <QMenu>
 
 namespace {
@@ -92,6 +98,14 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   cari->setAramaTemizle([a] { a->aramaSayfasi()->actTemizleExecute(); });
   cari->setUyariKontrol([f] { f->UyariKontrol(); });
   QObject::connect(f, &TFinansKontrolcu::aramayaDonulsun, &frm, &TfrmListeMain::btnAramaClick);
+  // The invoice detail, the visits and collections, the calculator and the card receipt: the
+  // statement is the finance page's, the receipts list the basket's.
+  new TFaturaTahsilatDenetcisi(
+      frm.oturum().dbSirket(), frm.oturum().user(), frm.oturum().props(),
+      {f->finansSayfasi()->cariHareket(), s->posMakbuzSayfasi() ? s->posMakbuzSayfasi()->grdPosMakbuz() : nullptr,
+       frm.bul<QTabWidget>("pgcPlasiyer"), frm.bul<QAbstractButton>("btnVade"),
+       [&frm] { return frm.plasiyerKodlari(); }},
+      f);
   QObject::connect(sp, &siparis::TSiparisKontrolcu::sepeteEkleIstendi, s, [s](int siparisNo) {
     s->sepetSayfasi()->sepet().siparisiSepeteEkle(siparisNo);
   });
@@ -109,10 +123,15 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
                    &TDestekKontrolcu::TedarikciListesiGoster);
   QObject::connect(destek.get(), &TDestekKontrolcu::tedarikciSecildi, a, &katalog::TAramaKontrolcu::tedarikciSecildi);
 
-  // The reports' product lists add to the basket; their movement windows open from the stock list.
-  // The picture viewer, the equivalents dialog and the invoice window come with their own
-  // features; until then those double-clicks do nothing.
+  // The reports' product lists add to the basket, a bonus row opens its invoice, and the movement
+  // windows open from the stock list. The picture viewer and the equivalents dialog come with
+  // their own features; until then those double-clicks do nothing.
   rapor->raporlar()->sepeteEkle = [s](const QString& kod) { s->SiparisEkle(kod, QStringLiteral("liste")); };
+  rapor->raporlar()->faturaPenceresiHazir(
+      [&frm](const QString& belge, const QString& cari, const QDate& tarih, const QString& isim) {
+        TOturum& o = frm.oturum();
+        FaturaDetayGoster(o.dbSirket(), o.props(), {belge, cari, tarih}, isim, &frm);
+      });
   TOturum& o = frm.oturum();
   StokHareketMenusuEkle(a->aramaSayfasi()->grdArama(), o.dbSirket(), o.user(), o.props());
 

@@ -470,10 +470,12 @@ void TRaporSayfalari::primCiftTiklama(ListPage* l, int row) {
   if (!faturaAc || row < 0 || row >= l->grid()->rowCount()) return;
   const grid::GridRow r = l->grid()->model()->row(row);
   const QString belge = r.str(QStringLiteral("BELGE_NO"));
-  if (!belge.isEmpty()) faturaAc(belge, r.str(QStringLiteral("CARI_KOD")));
+  if (!belge.isEmpty())
+    faturaAc(belge, r.str(QStringLiteral("CARI_KOD")), db::value::date(r.value(QStringLiteral("TARIH"))),
+             r.str(QStringLiteral("CARI_ISIM")));
 }
 
-void TRaporSayfalari::faturaPenceresiHazir(std::function<void(const QString&, const QString&)> ac) {
+void TRaporSayfalari::faturaPenceresiHazir(FaturaAcici ac) {
   faturaAc = std::move(ac);
   for (QAction* a : m_faturaMenuleri) a->setVisible(bool(faturaAc));
 }

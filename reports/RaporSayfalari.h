@@ -50,16 +50,19 @@ class TRaporSayfalari : public QObject {
   std::function<void(const QString& stokKodu)> sepeteEkle;    // SiparisEkle(kod, "liste")
   std::function<void(const QString& stokKodu)> resimGoster;   // the picture viewer
   std::function<void(const QString& stokKodu)> muadilGoster;  // the equivalents dialog
-  // The invoice detail window of a bonus row. Until it is set the bonus lists' double-click does
-  // nothing and their menu item "Faturayı Aç" stays hidden.
-  std::function<void(const QString& belgeNo, const QString& cariKod)> faturaAc;
+  // The invoice detail window of a bonus row: document number, customer, day and customer name.
+  // Until it is set the bonus lists' double-click does nothing and their menu item "Faturayı Aç"
+  // stays hidden.
+  using FaturaAcici = std::function<void(const QString& belgeNo, const QString& cariKod, const QDate& tarih,
+                                         const QString& cariIsim)>;
+  FaturaAcici faturaAc;
   std::function<void(bool)> bekle;  // the wait window
 
   // After the login: default ranges, the salesman choosers, the visibility of the menus and
   // columns that depend on the user.
   void girisSonrasi(const RaporGorunurluk& g, const QStringList& plasiyerKodlari);
   // The invoice window arrived: the bonus rows open it.
-  void faturaPenceresiHazir(std::function<void(const QString&, const QString&)> ac);
+  void faturaPenceresiHazir(FaturaAcici ac);
 
   // A list by its grid's name ("grdBugunGiren" ...); null when there is none.
   ListPage* liste(const QString& name) const { return m_listeler.value(name); }

@@ -199,6 +199,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoPayments(db);
     createDemoSiparis(db);
     createDemoErp(db, o);
+    createDemoInvoices(db, o);
     createDemoRapor(db, o);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());

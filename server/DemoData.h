@@ -52,7 +52,7 @@ class Rng {
 
 // Raise when the demo generator writes other rows with the same schema, so that files made by an
 // older build are made anew.
-inline constexpr int kDemoDataVersion = 11;
+inline constexpr int kDemoDataVersion = 12;
 
 // The generator's statements: prepared, bound in order and run; a failure is a db::DbError.
 QSqlQuery prepareDemo(QSqlDatabase& db, const QString& sql);
@@ -86,6 +86,9 @@ void createDemoSiparis(QSqlDatabase& db);
 // The ERP's company, user, branch parameters, condition prices and opening stock movements (after
 // the accounts, the catalogue and the settings).
 void createDemoErp(QSqlDatabase& db, const DemoOptions& options);
+// The ERP documents of the statements' invoices and the salesman's visits and collections (after
+// the ERP part, so their stock movements count into the balances).
+void createDemoInvoices(QSqlDatabase& db, const DemoOptions& options);
 // The years of stock data, the stock movements of the customers' invoices with their supplier
 // receipts, today's arrivals and dispatches, an order of today and the search log (after the ERP).
 void createDemoRapor(QSqlDatabase& db, const DemoOptions& options);

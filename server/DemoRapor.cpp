@@ -1,9 +1,10 @@
 // Demo rows behind the lists and analyses and the stock movement windows:
 // - the years of stock data (TB_STOKTABLO), one key per year the movements reach;
-// - the stock movements of every sales invoice of the customer movements (its number, day,
-//   customer and the customer's salesman), each preceded by the supplier receipt of the same
-//   quantity in the same year, so that every year's movements of a product add up to nothing and
-//   the balances and stock states stay those of the catalogue;
+// - the stock movements of every sales invoice of the customer movements that has no ERP lines
+//   yet (its number, day, customer and the customer's salesman), each preceded by the supplier
+//   receipt of the same quantity in the same year, so that every year's movements of a product add
+//   up to nothing and the balances and stock states stay those of the catalogue; every dispatch
+//   carries the salesman of its customer;
 // - today's arrivals and today's dispatches of them to the first customers (the demo customer's
 //   among them), for the lists whose range starts today;
 // - searches of the last weeks by customers and salesmen (the search log).
@@ -85,7 +86,8 @@ void createDemoRapor(QSqlDatabase& db, const DemoOptions& o) {
   QSqlQuery faturalar(db);
   if (!faturalar.exec(QStringLiteral("SELECT f.CARI_KOD, f.TARIH, f.BELGE_NO, IFNULL(NULLIF(f.PLASIYER_KODU, ''),"
                                      " c.PLASIYER_KODU) FROM TBLCAHAR f JOIN tb_carisabit c ON c.CARI_KOD = f.CARI_KOD"
-                                     " WHERE f.HKA = 'B' ORDER BY f.INC_KEY_NUMBER")))
+                                     " WHERE f.HKA = 'B' AND NOT EXISTS (SELECT 1 FROM TBLSTHAR x WHERE x.FISNO = f.BELGE_NO"
+                                     "   AND x.STHAR_CARIKOD = f.CARI_KOD) ORDER BY f.INC_KEY_NUMBER")))
     throw db::DbError(QStringLiteral("TBLCAHAR"), faturalar.lastError().databaseText());
   struct Fatura {
     QString cari, no, plasiyer;
@@ -121,6 +123,13 @@ void createDemoRapor(QSqlDatabase& db, const DemoOptions& o) {
     h.satis(u, rng.between(2, 12), bugun, bugun, QStringLiteral("IRS-%1-%2").arg(bugun.toString("yyyyMMdd")).arg(i % ilkler.size() + 1),
             c.first, c.second);
   }
+
+  // Dispatches written without their salesman (the invoices' own documents) get the customer's.
+  QSqlQuery pls(db);
+  if (!pls.exec(QStringLiteral("UPDATE TBLSTHAR SET PLASIYER_KODU = (SELECT c.PLASIYER_KODU FROM tb_carisabit c"
+                               " WHERE c.CARI_KOD = TBLSTHAR.STHAR_CARIKOD) WHERE STHAR_GCKOD = 'C'"
+                               " AND IFNULL(PLASIYER_KODU, '') = ''")))
+    throw db::DbError(QStringLiteral("TBLSTHAR"), pls.lastError().databaseText());
 
   // The years the movements reach, newest first in the windows; the key names the year's data.
   QSqlQuery yillar(db);

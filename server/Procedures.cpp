@@ -79,6 +79,7 @@ ProcRegistry::ProcRegistry() {
   registerOrderProcs(*this);
   registerSiparisDetayProcs(*this);
   registerSiparisOnayProcs(*this);
+  registerFaturaTahsilatProcs(*this);
   registerRaporProcs(*this);
 }
 

@@ -103,6 +103,7 @@ void registerAccountProcs(ProcRegistry& r);
 void registerOrderProcs(ProcRegistry& r);
 void registerSiparisDetayProcs(ProcRegistry& r);
 void registerSiparisOnayProcs(ProcRegistry& r);
+void registerFaturaTahsilatProcs(ProcRegistry& r);
 void registerRaporProcs(ProcRegistry& r);
 
 }  // namespace standin

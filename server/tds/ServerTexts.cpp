@@ -11,7 +11,8 @@ struct Piece {
   const char* standin;
 };
 
-// The salesman's customer list: the search over code and name, and the online customers.
+// The salesman's customer list: the search over code and name, and the online customers; the
+// invoice header of a day.
 const Piece kPieces[] = {
     {" AND CARI_KOD + CARI_ISIM LIKE %P", " AND CARI_KOD || CARI_ISIM LIKE %P"},
     {" AND CARI_KOD IN (SELECT TB_CARISABIT.CARI_KOD FROM master.sys.dm_exec_connections"
@@ -20,6 +21,9 @@ const Piece kPieces[] = {
      " WHERE DB_NAME(dbid) = %P AND dbid > 0 AND program_name <> '' AND program_name LIKE '%.t%')",
      " AND CARI_KOD IN (SELECT substr(PROGRAM_NAME, 1, instr(PROGRAM_NAME, '.t') - 1) FROM tb_oturum"
      " WHERE AKTIF = 1 AND instr(PROGRAM_NAME, '.t') > 1)"},
+    // The invoice header of a day: the stand-in keeps days and times as texts, compared as days.
+    {" AND TARIH >=%P AND TARIH <%P",
+     " AND date(TBLFATUIRS.TARIH) >= date(%P) AND date(TBLFATUIRS.TARIH) < date(%P)"},
 };
 
 struct Rule {

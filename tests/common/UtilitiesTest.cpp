@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     Amounts, TutarYaziIleTest,
     ::testing::Values(
         TutarCase{0, 1250.5, "BİNİKİYÜZELLİ.TL / ELLİ.KR "},
+        TutarCase{0, 1234.5, "BİNİKİYÜZOTUZDÖRT.TL / ELLİ.KR "},
         TutarCase{0, 0, ".TL / .KR "},
         // "BİN", never "BİRBİN", but a million is "BİRMİLYON"
         TutarCase{0, 1000, "BİN.TL / .KR "},
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the fraction is cut after two digits, not rounded
         TutarCase{0, 12.345, "ONİKİ.TL / OTUZDÖRT.KR "},
         TutarCase{0, 0.999, ".TL / DOKSANDOKUZ.KR "},
+        TutarCase{0, 0.1 + 0.2, ".TL / OTUZ.KR "},  // 0.30000000000000004
         // 0.29 is 0.28999... in binary: the 15-digit text decides, as on the screen
         TutarCase{0, 0.29, ".TL / YİRMİDOKUZ.KR "},
         TutarCase{0, 0.05, ".TL / BEŞ.KR "},

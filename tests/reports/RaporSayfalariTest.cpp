@@ -155,10 +155,12 @@ TEST_F(RaporSayfalariTest, BonusListEndToEnd) {
   auto* menu = g->contextMenu()->findChild<QAction*>(QStringLiteral("mnFaturaAc"));
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(menu->isVisible());
-  raporlar->faturaPenceresiHazir([&](const QString& belge, const QString& cari) { acilan << belge + '/' + cari; });
+  raporlar->faturaPenceresiHazir([&](const QString& belge, const QString& cari, const QDate& tarih, const QString& isim) {
+    acilan << belge + '/' + cari + '/' + tarih.toString(Qt::ISODate) + '/' + isim;
+  });
   EXPECT_TRUE(menu->isVisible());
   raporlar->primCiftTiklama(l, 1);
-  EXPECT_EQ(acilan, QStringList{QStringLiteral("F2/TST.9001")});
+  EXPECT_EQ(acilan, QStringList{QStringLiteral("F2/TST.9001/%1-03-05/DENEME OTO").arg(yil)});
 
   // A reversed range: the message, and the rows stay.
   raporlar->tarihKutusu(QStringLiteral("edtPrimSon"))->setDate(QDate(yil - 1, 6, 1));
