@@ -208,6 +208,7 @@ QString GridModel::summaryText(int column) const {
   const QVariant v = summary(column);
   if (!v.isValid()) return {};
   const GridColumn& c = m_columns[column];
+  if (!c.sumFormat.isEmpty()) return formatNumber(v.toDouble(), c.sumFormat);
   if (c.sum == SumKind::Count) return formatNumber(v.toDouble(), QStringLiteral(",0."));
   return formatNumber(v.toDouble(), c.isNumeric() ? c.effectiveFormat() : defaultFormat(ColumnKind::Money));
 }
