@@ -34,7 +34,7 @@ QVariant deger(db::Connection& conn, const char* sql, const QVariantMap& p = {})
 // The first `n` product codes of the catalogue (not in a group), in catalogue order.
 QStringList urunler(db::Connection& conn, int n, int atla = 0) {
   db::Query q(conn, db::Statement{"test.urunTanim.kodlar",
-                                  "SELECT STOK_KODU FROM TB_STOKSABIT WHERE MUADILID = 0 ORDER BY rowid"});
+                                  "SELECT STOK_KODU FROM TB_STOKSABIT WHERE IFNULL(MUADILID, 0) = 0 ORDER BY rowid"});
   q.open();
   QStringList out;
   while (q.next() && out.size() < n + atla) out << q.str("STOK_KODU");
@@ -83,10 +83,10 @@ TEST(MuadilIdGecerli, OnlyEmptyOrAWholeNumberOfAtLeastZero) {
 }
 
 // Two staff members, each with his own connection, make a group at the same moment, on a
-// catalogue where no product is in a group yet (the highest number is NULL-free 0): each gets
-// his own number, 1 and 2, and his own products only.
+// catalogue where no product has a group number at all (the highest is NULL): each gets his own
+// number, 1 and 2, and his own products only.
 TEST_F(UrunTanimTest, TwoStaffMakingGroupsAtOnceNeverShareANumber) {
-  deger(conn, "UPDATE TB_STOKSABIT SET MUADILID = 0");
+  deger(conn, "UPDATE TB_STOKSABIT SET MUADILID = NULL");
   const QStringList a = urunler(conn, 3), b = urunler(conn, 3, 3);
   struct Istemci {
     QStringList kodlar;
