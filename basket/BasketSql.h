@@ -162,6 +162,8 @@ inline constexpr db::Statement SanalPOSOdeme{"basket.SanalPOSOdeme",
 namespace sql::basket {
 
 // ---- product master maintenance (sales support): UrunTanim and its three windows ----
+// Used by TfrmStokMuadil: the brand box (an empty first item, then these).
+inline constexpr db::Statement MuadilMarka{"basket.MuadilMarka", "EXEC ap_Marka"};
 // Used by TfrmStokMuadil "Bul": the products of the quick search, the brand and the group.
 inline constexpr db::Statement HizliStok{"basket.HizliStok", "EXEC ap_HizliStok :METIN,:MARKA,:MUADILID"};
 // Used by MuadilYap: a new group of the listed codes (one a line), numbered by the server under

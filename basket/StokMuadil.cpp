@@ -2,7 +2,6 @@
 
 #include "basket/BasketSql.h"
 #include "basket/UrunTanim.h"
-#include "catalogue/CatalogueSql.h"
 #include "catalogue/StokListesi.h"
 #include "core/db/Query.h"
 #include "ui/common/Prompter.h"
@@ -111,7 +110,7 @@ void TfrmStokMuadil::FormShow() {
   cmbMarka->clear();
   cmbMarka->addItem(QString());
   {
-    db::Query q(m_conn, sql::catalogue::Marka);
+    db::Query q(m_conn, sql::basket::MuadilMarka);
     q.open();
     while (q.next()) cmbMarka->addItem(q.str(QStringLiteral("MARKA")));
   }
