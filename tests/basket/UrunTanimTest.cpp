@@ -3,12 +3,14 @@
 // else, and the equivalence window's messages.
 #include "basket/Robot.h"
 #include "basket/StokMuadil.h"
+#include "basket/Tamamlayici.h"
 #include "basket/UrunTanim.h"
 #include "catalogue/Arama.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "server/DemoGiris.h"
 #include "tests/support/StandinFixture.h"
+#include "ui/common/Rehber.h"
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
 
@@ -266,6 +268,50 @@ TEST_F(UrunTanimTest, EquivalenceWindowGroupsTheSelectedRows) {
   EXPECT_EQ(g->rowCount(), 2);  // searched again
   EXPECT_EQ(muadil(conn, cikan), 0);
   EXPECT_TRUE(prompter.unexpectedQuestions().isEmpty());
+}
+
+// The complement window: a member needs a group; a new group is made and becomes current; a code
+// from the stock lookup joins it; a code not in the catalogue is refused without a word and stays
+// in the box; a deleted group takes its members.
+TEST_F(UrunTanimTest, ComplementWindowEditsAGroupAndItsMembers) {
+  ScriptedPrompter prompter;
+  deger(conn, "DELETE FROM tb_tamamlayici_urundetay");
+  deger(conn, "DELETE FROM tb_tamamlayici_urun");
+  const QStringList k = urunler(conn, 1);
+  TfrmTamamlayici frm(conn);
+  frm.FormShow();
+  frm.btnUrunYeniClick();
+  EXPECT_EQ(prompter.lastMessage(), QStringLiteral("Tamamlayıcı Grubunu tanımlamalısınız..."));
+
+  frm.btnGrupYeniClick();
+  frm.btnGrupKaydetClick();  // no description: refused silently
+  EXPECT_EQ(frm.grdTamamlayici->rowCount(), 0);
+  frm.edtAciklama->setText(QStringLiteral("DEBRİYAJ SETİ"));
+  frm.btnGrupKaydetClick();
+  ASSERT_EQ(frm.grdTamamlayici->rowCount(), 1);
+  ASSERT_NE(frm.seciliGrup(), 0);
+
+  TRehber::setSecici([&](TRehberListType t, bool, const RehberKisiti&) { return t == rbStok ? k[0] : QString(); });
+  frm.btnUrunYeniClick();
+  frm.btnStokRehberClick();
+  TRehber::setSecici({});
+  EXPECT_EQ(frm.edtStokKodu->text(), k[0]);
+  frm.btnUrunKaydetClick();
+  ASSERT_EQ(frm.grdTamamlayiciDetay->rowCount(), 1);
+  EXPECT_FALSE(frm.grdTamamlayiciDetay->model()->row(0).str(QStringLiteral("Stok_adi")).isEmpty());
+
+  frm.btnUrunYeniClick();
+  frm.edtStokKodu->setText(QStringLiteral("YOK-BOYLE-BIR-KOD"));
+  frm.btnUrunKaydetClick();
+  EXPECT_EQ(frm.edtStokKodu->text(), QStringLiteral("YOK-BOYLE-BIR-KOD"));
+  EXPECT_EQ(frm.grdTamamlayiciDetay->rowCount(), 1);
+
+  prompter.answer(true);
+  frm.btnGrupSilClick();
+  EXPECT_EQ(prompter.questions().last(), QStringLiteral("Kayıt silinecek eminmisiniz...."));
+  EXPECT_EQ(frm.grdTamamlayici->rowCount(), 0);
+  EXPECT_EQ(deger(conn, "SELECT COUNT(*) FROM tb_tamamlayici_urundetay").toInt(), 0);
+  EXPECT_EQ(prompter.messages().size(), 1);
 }
 
 // A word added in the dictionary window is stored folded, and the catalogue search finds the
