@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QSemaphore>
 #include <QTableView>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -117,7 +118,15 @@ TEST_F(UrunTanimTest, TwoStaffMakingGroupsAtOnceNeverShareANumber) {
   std::thread t1(calis, std::ref(ist[0]), QStringLiteral("destek-a")),
       t2(calis, std::ref(ist[1]), QStringLiteral("destek-b"));
   hazir.acquire(2);
-  basla.release(2);
+  {
+    // A third writer holds the database while both calls start, so that they surely meet: each
+    // has begun before either can finish.
+    db::Transaction tutan(conn);
+    deger(conn, "UPDATE tb_robot SET y_kelime = y_kelime");
+    basla.release(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    tutan.commit();
+  }
   t1.join();
   t2.join();
   ASSERT_TRUE(ist[0].hata.isEmpty()) << ist[0].hata.toStdString();
