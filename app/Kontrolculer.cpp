@@ -1,6 +1,7 @@
 #include "app/Kontrolculer.h"
 
 #include "account/FaturaTahsilatDenetcisi.h"
+#include "account/FrmFaturaDetay.h"
 #include "account/FinansKontrolcu.h"
 #include "account/FinansSayfasi.h"
 #include "app/ListeMain.h"
@@ -16,6 +17,7 @@
 #include "core/ProgramUser.h"
 #include "messaging/MesajKontrolcu.h"
 #include "orders/SiparisKontrolcu.h"
+#include "reports/RaporKontrolcu.h"
 #include "support/DestekKontrolcu.h"
 #include "ui/common/CariKontrolcu.h"
 #include "ui/common/Prompter.h"
@@ -82,8 +84,9 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   auto finans = std::make_unique<TFinansKontrolcu>(frm);
   auto mesaj = std::make_unique<TMesajKontrolcu>(frm);
   auto destek = std::make_unique<TDestekKontrolcu>(frm);
+  auto rapor = std::make_unique<TRaporKontrolcu>(frm);
   for (TKontrolcu* k : std::initializer_list<TKontrolcu*>{cari.get(), arama.get(), sepet.get(), siparis.get(),
-                                                          finans.get(), mesaj.get(), destek.get()})
+                                                          finans.get(), mesaj.get(), destek.get(), rapor.get()})
     k->kur();
 
   katalog::TAramaKontrolcu* a = arama.get();
@@ -131,6 +134,18 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
                    &TDestekKontrolcu::TedarikciListesiGoster);
   QObject::connect(destek.get(), &TDestekKontrolcu::tedarikciSecildi, a, &katalog::TAramaKontrolcu::tedarikciSecildi);
 
+  // The reports' product lists add to the basket, a bonus row opens its invoice, and the movement
+  // windows open from the stock list. The picture viewer and the equivalents dialog come with
+  // their own features; until then those double-clicks do nothing.
+  rapor->raporlar()->sepeteEkle = [s](const QString& kod) { s->SiparisEkle(kod, QStringLiteral("liste")); };
+  rapor->raporlar()->faturaPenceresiHazir(
+      [&frm](const QString& belge, const QString& cari, const QDate& tarih, const QString& isim) {
+        TOturum& o = frm.oturum();
+        FaturaDetayGoster(o.dbSirket(), o.props(), {belge, cari, tarih}, isim, &frm);
+      });
+  TOturum& o = frm.oturum();
+  StokHareketMenusuEkle(a->aramaSayfasi()->grdArama(), o.dbSirket(), o.user(), o.props());
+
   std::vector<std::unique_ptr<TKontrolcu>> hepsi;
   hepsi.push_back(std::move(cari));
   hepsi.push_back(std::move(arama));
@@ -139,5 +154,6 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   hepsi.push_back(std::move(finans));
   hepsi.push_back(std::move(mesaj));
   hepsi.push_back(std::move(destek));
+  hepsi.push_back(std::move(rapor));
   return hepsi;
 }

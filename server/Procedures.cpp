@@ -81,6 +81,7 @@ ProcRegistry::ProcRegistry() {
   registerSiparisOnayProcs(*this);
   registerFaturaTahsilatProcs(*this);
   registerSiparisBakiyeProcs(*this);
+  registerRaporProcs(*this);
   registerUrunTanimProcs(*this);
 }
 

@@ -111,4 +111,6 @@ void registerUrunTanimProcs(ProcRegistry& r);
 // account of his group), a salesman serving him, or sales support.
 void cariGerekli(ProcContext& c, const char* proc, const QString& cari);
 
+void registerRaporProcs(ProcRegistry& r);
+
 }  // namespace standin
