@@ -128,6 +128,7 @@ void TfrmStokMuadil::btnBulClick() {
   q.bind("METIN", edtHizliArama->text().trimmed())
       .bind("MARKA", cmbMarka->currentIndex() > 0 ? cmbMarka->currentText() : QString())
       .bind("MUADILID", edtMuadilId->text().trimmed());
+  q.setLongList();  // with no filter it lists every product
   q.open();
   grdStokMuadil->setRowSet(q.rowSet());
 }

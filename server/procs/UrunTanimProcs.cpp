@@ -39,9 +39,9 @@ const char* const kMetin =
     "af_EngChange(IFNULL(s.STOK_KODU, '') || ' ' || IFNULL(s.STOK_ADI, '') || ' ' || IFNULL(s.URETICI_KODU, ''))";
 
 // Every filter that is given narrows the list: the words of the text (each anywhere in code, name
-// or maker's code), the brand, the equivalence group.
+// or maker's code), the brand, the equivalence group. A read of the catalogue like the search's,
+// and a long one: it may run on a connection of its own, where nobody logged in.
 db::RowSetPtr apHizliStok(ProcContext& c) {
-  c.personelGerekli("ap_HizliStok");
   QVariantMap p;
   QStringList kosul;
   static const QRegularExpression bosluk(QStringLiteral("\\s+"));

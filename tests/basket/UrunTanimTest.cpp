@@ -182,8 +182,8 @@ TEST_F(UrunTanimTest, WritesAreAllOrNothingAndSayWhatTheyDid) {
   EXPECT_FALSE(deger(conn, "SELECT 1 FROM tb_robot WHERE d_kelime = 'SAFT'").isValid());
 }
 
-// Hiding the windows is not enough: the server refuses every write (and the quick search) to a
-// customer, a salesman and a connection where nobody logged in, and nothing changes.
+// Hiding the windows is not enough: the server refuses every write to a customer, a salesman and
+// a connection where nobody logged in, and nothing changes.
 TEST_F(UrunTanimTest, EveryoneButSalesSupportIsRefusedByTheServer) {
   const QStringList k = urunler(conn, 2);
   const qint64 grup = urun::TamamlayiciGrupKaydet(conn, 0, QStringLiteral("GRUP")).id;
@@ -197,10 +197,6 @@ TEST_F(UrunTanimTest, EveryoneButSalesSupportIsRefusedByTheServer) {
       [&](db::Connection& c) { urun::TamamlayiciUrunSil(c, grup, k[0]); },
       [&](db::Connection& c) { urun::RobotKaydet(c, kelime, QStringLiteral("DEGISTI"), QStringLiteral("X")); },
       [&](db::Connection& c) { urun::RobotSil(c, kelime); },
-      [&](db::Connection& c) {
-        db::Query q(c, db::Statement{"test.hizliStok", "EXEC ap_HizliStok '','',''"});
-        q.open();
-      },
   };
   const struct {
     const char* kod;  // empty: nobody logged in
