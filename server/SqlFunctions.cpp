@@ -298,6 +298,10 @@ void fnEBelge(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   scalarQuery(ctx, "SELECT COUNT(*) FROM TB_EBELGE WHERE BELGE_NO = ?1 AND CARI_KOD = ?2", argc, argv);
 }
 
+// Who is writing: a connection that belongs to no client session (the server's own, which loads
+// and repairs data) answers NULL; a client session replaces these with its login.
+void fnOturumYok(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_null(ctx); }
+
 }  // namespace
 
 void registerFunctions(sqlite3* db) {
@@ -312,6 +316,8 @@ void registerFunctions(sqlite3* db) {
   sqlite3_create_function(db, "SQL_GETDATE", 0, SQLITE_UTF8, nullptr, fnGetDate, nullptr, nullptr);
   sqlite3_create_function(db, "af_YaslandirmaToplami", 4, SQLITE_UTF8, nullptr, fnYaslandirma, nullptr, nullptr);
   sqlite3_create_function(db, "af_EBelge", 2, SQLITE_UTF8, nullptr, fnEBelge, nullptr, nullptr);
+  sqlite3_create_function(db, "oturum_tipi", 0, SQLITE_UTF8, nullptr, fnOturumYok, nullptr, nullptr);
+  sqlite3_create_function(db, "oturum_kullanicisi", 0, SQLITE_UTF8, nullptr, fnOturumYok, nullptr, nullptr);
 }
 
 QString foldTurkish(const QString& text) { return toQString(fromQString(text, false, true)); }

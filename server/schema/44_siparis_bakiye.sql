@@ -3,6 +3,24 @@
 
 CREATE INDEX ix_siparisbakiyeislem_acik ON tb_siparisbakiyeislem(durum, cari_kod, siparis_no, stok_kodu);
 
+-- The program writes the marks with plain statements, so the table itself checks who writes:
+-- a salesman or sales support marks any line, a customer only his own; only sales support closes
+-- or removes marks. oturum_tipi() is the login of the writing session (NULL for the server's own
+-- connections, which load and repair data).
+CREATE TRIGGER tr_siparisbakiyeislem_ekle BEFORE INSERT ON tb_siparisbakiyeislem
+  WHEN oturum_tipi() IS NOT NULL AND NOT (oturum_tipi() IN (1, 2)
+       OR (oturum_tipi() = 0 AND NEW.cari_kod = oturum_kullanicisi())) BEGIN
+  SELECT RAISE(ABORT, 'Bu işlem için yetkiniz bulunmamaktadır.'); --
+END;
+CREATE TRIGGER tr_siparisbakiyeislem_degis BEFORE UPDATE ON tb_siparisbakiyeislem
+  WHEN oturum_tipi() IS NOT NULL AND oturum_tipi() <> 2 BEGIN
+  SELECT RAISE(ABORT, 'Bu işlem için yetkiniz bulunmamaktadır.'); --
+END;
+CREATE TRIGGER tr_siparisbakiyeislem_sil BEFORE DELETE ON tb_siparisbakiyeislem
+  WHEN oturum_tipi() IS NOT NULL AND oturum_tipi() <> 2 BEGIN
+  SELECT RAISE(ABORT, 'Bu işlem için yetkiniz bulunmamaktadır.'); --
+END;
+
 -- Scratch rows of products still to be picked for an order (written by the warehouse side); the
 -- dispatch note removes the row of each product it delivers.
 CREATE TABLE tb_siparis_temp (

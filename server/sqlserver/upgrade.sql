@@ -340,3 +340,30 @@ BEGIN
   SELECT @@ROWCOUNT AS ADET;
 END;
 GO
+
+-- ===================================================================================== --
+-- Order balances: who may write the salesmen's marks
+-- ===================================================================================== --
+-- The program writes tb_siparisbakiyeislem with plain statements, so the table checks the writer:
+-- a salesman or sales support marks any line, a customer only his own; only sales support closes
+-- or removes marks. Connections of other programs (the ERP, the administrator) carry no user of
+-- this program in their name and are not checked. Needs dbo.fn_OturumKullanicisi and
+-- dbo.fn_OturumTipi from the lists section above.
+IF OBJECT_ID('dbo.tb_siparisbakiyeislem', 'U') IS NOT NULL
+  EXEC ('CREATE OR ALTER TRIGGER dbo.tr_siparisbakiyeislem_yetki ON dbo.tb_siparisbakiyeislem
+AFTER INSERT, UPDATE, DELETE AS
+BEGIN
+  SET NOCOUNT ON;
+  DECLARE @kod VARCHAR(35) = dbo.fn_OturumKullanicisi();
+  IF @kod IS NULL RETURN;
+  DECLARE @tip INT = dbo.fn_OturumTipi();
+  IF @tip = 2 RETURN;
+  IF EXISTS (SELECT 1 FROM deleted)
+     OR (@tip = 0 AND EXISTS (SELECT 1 FROM inserted WHERE cari_kod <> @kod))
+     OR @tip NOT IN (0, 1)
+  BEGIN
+    ROLLBACK TRANSACTION;
+    THROW 50001, N''Bu işlem için yetkiniz bulunmamaktadır.'', 1;
+  END;
+END');
+GO
