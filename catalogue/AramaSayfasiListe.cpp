@@ -255,13 +255,8 @@ void TAramaSayfasi::enterBasildi(int row) {
 void TAramaSayfasi::kolonlariKur() {
   QVector<grid::GridColumn> k = stokListesiKolonlari();
   m_ipuclari->kolonlaraBagla(k);
-  // The user's own multipliers show in the resale column only; the server never sees them.
-  for (grid::GridColumn& c : k)
-    if (c.field == QLatin1String("sizin_fiat"))
-      c.computedBy([this](const grid::GridRow& r) -> QVariant {
-        if (!r.value(QStringLiteral("sizin_fiat")).isValid()) return {};
-        return satisFiyati(r.real(QStringLiteral("sizin_fiat")), m_ayar.carpan, m_ayar.iskCarpan);
-      });
+  // The resale column shows the server's price as it comes: the server prices the user's
+  // multipliers ("Çarpan", "İsk. Çarpan") in.
   // Captions from the options.
   const TProperties& p = m_b.props;
   auto baslik = [&k](const QString& alan, const QString& metin) {
@@ -302,21 +297,27 @@ void TAramaSayfasi::kolonlariKur() {
       if (QWidget* w = s->kontrol(ad)) w->setVisible(g);
       else s->m_grid->setColumnVisible(ad, g);
     }
+    void kilitle(const QString& ad) override {
+      if (!s->kontrol(ad)) s->m_grid->setColumnLocked(ad, true);
+    }
     void baslik(const QString& alan, const QString& b) override { s->m_grid->setColumnCaption(alan, b); }
   } hedef;
   hedef.s = this;
   if (m_ayarOkundu) kolonAyarlariniUygula(m_ayar, m_b.props, hedef);
   for (const Etki& e : m_profil)
     if (e.tur == EtkiTuru::Goster || e.tur == EtkiTuru::Gizle) profilEtkisiUygula(e);
-  // A customer's permissions win over both.
-  if (!m_gorunurluk.muadil) m_grid->setColumnVisible(QStringLiteral("muadil"), false);
+  // A customer's permissions win over both, and over what the grid remembers: what he may not
+  // see is locked, so the column chooser does not offer it.
+  if (!m_gorunurluk.muadil) m_grid->setColumnLocked(QStringLiteral("muadil"), true);
   if (!m_gorunurluk.bakiye)
     for (const char* a : {"stok_bakiye", "stok_bakiye1", "stok_bakiye2", "stok_bakiye3"})
-      m_grid->setColumnVisible(QLatin1String(a), false);
+      m_grid->setColumnLocked(QLatin1String(a), true);
   const bool resim = m_gorunurluk.resim && (m_grid->isColumnVisible(QStringLiteral("IMG")) ||
                                             m_grid->isColumnVisible(QStringLiteral("STOK_IMG")));
   m_grid->setColumnVisible(QStringLiteral("IMG"), resim && !m_resimli);
   m_grid->setColumnVisible(QStringLiteral("STOK_IMG"), resim && m_resimli);
+  if (!m_gorunurluk.resim)
+    for (const char* a : {"IMG", "STOK_IMG"}) m_grid->setColumnLocked(QLatin1String(a), true);
   m_grid->view()->verticalHeader()->setDefaultSectionSize(m_resimli ? 120 : 24);
 }
 
@@ -392,6 +393,8 @@ bool TAramaSayfasi::profilEtkisiUygula(const Etki& e) {
         return true;
       }
       if (m_grid->columnIndex(e.ad) >= 0) {
+        // What the edition leaves out is not the user's to bring back.
+        m_grid->setColumnLocked(e.ad, !g);
         m_grid->setColumnVisible(e.ad, g);
         return true;
       }

@@ -19,10 +19,12 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +35,8 @@ const db::Statement kAyar{"test.ayar",
                           "UPDATE tb_carisabit SET kl_marka = 0, kl_stok_adi = 2, kl_bakiye = 1, kl_stok_durumu = 1,"
                           " kl_carpan = 2, kl_baslik = 'BAYİ FİYATI' WHERE CARI_KOD = :K"};
 const db::Statement kAyarOku{"test.ayarOku", "SELECT kl_marka, kl_stok_adi, kl_iskcarpan FROM tb_carisabit WHERE CARI_KOD = :K"};
+const db::Statement kCarpanlar{"test.carpanlar", "UPDATE tb_carisabit SET kl_carpan = :C, kl_iskcarpan = :I WHERE CARI_KOD = :K"};
+const db::Statement kFiyat{"test.fiyat", "SELECT LISTE_FIAT, KDV_ORANI FROM TB_STOKSABIT WHERE STOK_KODU = :S"};
 const db::Statement kIlkUrun{"test.ilkUrun", "SELECT STOK_KODU, MARKA, MUADILID FROM TB_STOKSABIT WHERE rowid = 1"};
 const db::Statement kSeviye3{"test.seviye3", "SELECT COUNT(*) AS N FROM TB_KATEGORI WHERE SEVIYE = 3"};
 
@@ -237,12 +241,27 @@ TEST_F(AramaSayfasiTest, ColumnSettingsShownHiddenLockedAndMissing) {
   EXPECT_FALSE(g->isColumnVisible("stok_bakiye1"));
   EXPECT_EQ(g->model()->headerData(g->columnIndex("sizin_fiat"), Qt::Horizontal).toString(),
             QString::fromUtf8("BAYİ FİYATI"));
-  // The user's multiplier shows in the resale column only.
-  s->edtHizliArama()->setText(ilk("STOK_KODU"));
-  s->actBulExecute();
+  // The user's multipliers are priced in once, by the server; the column shows its price as it
+  // comes (0 multiplies by one).
+  const struct {
+    double carpan, iskCarpan, kat;
+  } carpanlar[] = {{2, 0, 2}, {0, 0, 1}, {1.5, 0.9, 1.35}};
   const int c = g->columnIndex("sizin_fiat");
-  EXPECT_DOUBLE_EQ(g->model()->rawValue(0, c).toDouble(),
-                   2 * g->rowSet()->value(0, g->rowSet()->columnIndex("sizin_fiat")).toDouble());
+  for (const auto& d : carpanlar) {
+    SCOPED_TRACE(d.kat);
+    db::Query(conn, kCarpanlar).bind("C", d.carpan).bind("I", d.iskCarpan).bind("K", user.CariKodu).exec();
+    s->edtHizliArama()->setText(ilk("STOK_KODU"));
+    s->actBulExecute();
+    ASSERT_GT(g->rowCount(), 0);
+    db::Query f(conn, kFiyat);
+    f.bind("S", g->model()->row(0).str("stok_kodu")).open();
+    ASSERT_TRUE(f.next());
+    const double beklenen = std::round(f.real("LISTE_FIAT") * (1 + f.real("KDV_ORANI") / 100) * d.kat * 100) / 100;
+    const double sunucu = g->rowSet()->value(0, g->rowSet()->columnIndex("sizin_fiat")).toDouble();
+    EXPECT_NEAR(sunucu, beklenen, 0.011);
+    EXPECT_DOUBLE_EQ(g->model()->rawValue(0, c).toDouble(), sunucu);
+  }
+  db::Query(conn, kCarpanlar).bind("C", 2).bind("I", 0).bind("K", user.CariKodu).exec();
 
   {
     TfrmKolonAyar frm(conn, user, *props);
@@ -279,6 +298,23 @@ TEST_F(AramaSayfasiTest, ColumnSettingsShownHiddenLockedAndMissing) {
   s->GetGridValues();
   EXPECT_FALSE(g->isColumnVisible("stok_bakiye"));
   EXPECT_TRUE(g->isColumnVisible("Marka"));
+
+  // The column chooser offers only what the user may see: not the balance he is barred from, not
+  // the locked setting, not the warehouse the firm does not have; neither the chooser's path nor
+  // a remembered layout brings them back.
+  auto baslikOf = [g](const char* alan) { return g->model()->headerData(g->columnIndex(alan), Qt::Horizontal).toString(); };
+  const QStringList sunulan = g->chooserCaptions();
+  EXPECT_TRUE(sunulan.contains(baslikOf("Marka")));
+  for (const char* alan : {"stok_bakiye", "stok_adi", "stok_durum1", "muadil"}) {
+    SCOPED_TRACE(alan);
+    EXPECT_FALSE(sunulan.contains(baslikOf(alan)));
+    g->setColumnVisible(alan, true);
+    EXPECT_FALSE(g->isColumnVisible(alan));
+  }
+  QSettings hatira(dir.filePath("hatira.ini"), QSettings::IniFormat);
+  hatira.setValue("grdArama/stok_bakiye/Visible", true);
+  g->restoreLayout(hatira, "grdArama");
+  EXPECT_FALSE(g->isColumnVisible("stok_bakiye"));
 
   user.CariKodu = "YOK.KAYIT";  // no row: 0 everywhere
   s->GetGridValues();

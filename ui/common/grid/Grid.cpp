@@ -181,6 +181,7 @@ void Grid::updateFooter() {
 void Grid::setColumnVisible(const QString& field, bool visible) {
   const int c = columnIndex(field);
   if (c < 0 || c >= m_state.size() || m_model->column(c).lockedHidden) return;
+  if (m_state[c].locked && visible) return;
   const bool wasTotalled = hasSummaries();
   m_state[c].visible = visible;
   m_applying = true;
@@ -190,6 +191,27 @@ void Grid::setColumnVisible(const QString& field, bool visible) {
   // A summary column coming into sight needs every row for its total.
   if (!wasTotalled && hasSummaries()) m_model->fetchAll();
   updateFooter();
+}
+
+void Grid::setColumnLocked(const QString& field, bool locked) {
+  const int c = columnIndex(field);
+  if (c < 0 || c >= m_state.size()) return;
+  if (locked) setColumnVisible(field, false);
+  m_state[c].locked = locked;
+}
+
+bool Grid::isColumnLocked(const QString& field) const {
+  const int c = columnIndex(field);
+  return c >= 0 && c < m_state.size() && (m_state[c].locked || m_model->column(c).lockedHidden);
+}
+
+QStringList Grid::chooserCaptions() const {
+  QStringList out;
+  for (int c = 0; c < m_model->columnCount() && c < m_state.size(); ++c) {
+    const GridColumn& col = m_model->column(c);
+    if (!col.lockedHidden && !m_state[c].locked && !col.caption.isEmpty()) out << col.caption;
+  }
+  return out;
 }
 
 bool Grid::isColumnVisible(const QString& field) const {
@@ -222,7 +244,8 @@ QList<int> Grid::visibleColumns() const {
 void Grid::saveLayout(QSettings& settings, const QString& key) const {
   for (int c = 0; c < m_state.size(); ++c) {
     const GridColumn& col = m_model->column(c);
-    if (col.lockedHidden || col.field.isEmpty()) continue;
+    // A locked column keeps what the user last chose while he could choose.
+    if (col.lockedHidden || m_state[c].locked || col.field.isEmpty()) continue;
     settings.setValue(key + '/' + col.field + QStringLiteral("/Width"), m_state[c].width);
     settings.setValue(key + '/' + col.field + QStringLiteral("/Visible"), m_state[c].visible);
   }
@@ -336,8 +359,9 @@ bool Grid::isCardView() const { return m_cards && m_stack->currentWidget() == m_
 
 void Grid::showColumnChooser(const QPoint& pos) {
   QMenu menu(this);
-  for (const GridColumn& col : m_model->columns()) {
-    if (col.lockedHidden || col.caption.isEmpty()) continue;
+  for (int c = 0; c < m_model->columnCount() && c < m_state.size(); ++c) {
+    const GridColumn& col = m_model->column(c);
+    if (col.lockedHidden || m_state[c].locked || col.caption.isEmpty()) continue;
     QAction* a = menu.addAction(col.caption);
     a->setCheckable(true);
     a->setChecked(isColumnVisible(col.field));

@@ -10,6 +10,7 @@
 //   connect(g, &grid::Grid::cellDoubleClicked, this, &TfrmX::grdViewCellDblClick);
 #include "ui/common/grid/GridModel.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QAction;
@@ -53,6 +54,13 @@ class Grid : public QWidget {
   // ---- columns the user sees ----
   // A locked hidden column stays hidden whatever is asked.
   void setColumnVisible(const QString& field, bool visible);
+  // Hides a column the user may not see (a permission, a locked setting, the edition): the
+  // column chooser does not offer it and neither a remembered layout nor setColumnVisible brings
+  // it back until it is unlocked. setColumns() unlocks every column.
+  void setColumnLocked(const QString& field, bool locked);
+  bool isColumnLocked(const QString& field) const;
+  // The captions the column chooser offers, in model order.
+  QStringList chooserCaptions() const;
   bool isColumnVisible(const QString& field) const;
   void setColumnWidth(const QString& field, int width);
   int columnWidth(const QString& field) const;  // also of a hidden column
@@ -106,6 +114,7 @@ class Grid : public QWidget {
   struct ColumnState {
     int width = 80;
     bool visible = true;
+    bool locked = false;
   };
   void applyColumns();
   bool hasSummaries() const;
