@@ -118,4 +118,13 @@ void aramaGunluguYaz(db::Connection& conn, const AramaGunlugu& g) {
   q.exec();
 }
 
+void aramaGunluguGuncelle(db::Connection& conn, const AramaGunlugu& g) {
+  db::Query q(conn, sql::catalogue::AramaGunluguGuncelle);
+  q.bind(QStringLiteral("SONUC"), g.sonuc);
+  q.bind(QStringLiteral("LOGINID"), g.loginId);
+  q.bind(QStringLiteral("KULLID"), g.kullId);
+  q.bind(QStringLiteral("TERMINALNO"), g.terminalNo);
+  q.exec();
+}
+
 }  // namespace katalog

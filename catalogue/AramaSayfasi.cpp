@@ -328,10 +328,13 @@ void TAramaSayfasi::aramaYap() {
       m_grid->view()->setFocus();
     }
   }
-  m_bekleyenGunluk = AramaGunlugu{m_b.user.kayitId(), m_b.user.TerninalNo, k.kisitMetni(), 0, m_b.aktifSaniye(),
-                                  m_b.loginId()};
+  // The log row is written now, with the rows read so far, so that an abnormal end loses
+  // nothing; a result read further later updates its number (gunlukYaz).
   const db::RowSetPtr rows = m_grid->rowSet();
-  if (!rows || rows->atEnd()) gunlukYaz();
+  AramaGunlugu g{m_b.user.kayitId(), m_b.user.TerninalNo, k.kisitMetni(), rows ? int(rows->fetchedCount()) : 0,
+                 m_b.aktifSaniye(), m_b.loginId()};
+  aramaGunluguYaz(m_b.conn, g);
+  if (rows && !rows->atEnd()) m_bekleyenGunluk = g;
   if (k.muadil.isEmpty()) m_gecmis.ekle(AramaGecmisi::girisOf(k));
   bilgiPaneliniGuncelle();
 }
@@ -341,8 +344,10 @@ void TAramaSayfasi::gunlukYaz() {
   AramaGunlugu g = *m_bekleyenGunluk;
   m_bekleyenGunluk.reset();
   const db::RowSetPtr rows = m_grid->rowSet();
-  g.sonuc = rows ? rows->fetchedCount() : 0;
-  aramaGunluguYaz(m_b.conn, g);
+  const int okunan = rows ? int(rows->fetchedCount()) : 0;
+  if (okunan == g.sonuc) return;
+  g.sonuc = okunan;
+  aramaGunluguGuncelle(m_b.conn, g);
 }
 
 void TAramaSayfasi::actTemizleExecute() {

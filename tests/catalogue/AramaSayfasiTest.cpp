@@ -122,15 +122,17 @@ TEST_F(AramaSayfasiTest, MessagesAndLogRowOfASearch) {
   EXPECT_EQ(g[1], QString::fromUtf8("120.01.0001|[Hızlı Arama]->{") + ilk("STOK_KODU") + "} |1");
 }
 
-// A result longer than one block is shown light: 40 rows read, and its log row is written with
-// the number of rows once the result has been read to its end.
+// A result longer than one block is shown light: 40 rows read. Its log row is written at the
+// search (nothing is lost if the program ends there) and takes the number of rows once the
+// result has been read to its end.
 TEST_F(AramaSayfasiTest, BlankStockStateShowsEverythingInBlocks) {
   auto s = sayfa();
   s->cmbDurum()->setCurrentIndex(0);
   s->actBulExecute();
   EXPECT_TRUE(prompter.messages().isEmpty());
   EXPECT_EQ(s->grdArama()->rowCount(), 40);
-  EXPECT_TRUE(gunluk().isEmpty());
+  ASSERT_EQ(gunluk().size(), 1);
+  EXPECT_TRUE(gunluk()[0].endsWith("|40"));
   s->grdArama()->model()->fetchAll();
   ASSERT_EQ(gunluk().size(), 1);
   EXPECT_TRUE(gunluk()[0].endsWith("|300"));
