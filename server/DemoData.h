@@ -52,7 +52,7 @@ class Rng {
 
 // Raise when the demo generator writes other rows with the same schema, so that files made by an
 // older build are made anew.
-inline constexpr int kDemoDataVersion = 10;
+inline constexpr int kDemoDataVersion = 11;
 
 // The generator's statements: prepared, bound in order and run; a failure is a db::DbError.
 QSqlQuery prepareDemo(QSqlDatabase& db, const QString& sql);
