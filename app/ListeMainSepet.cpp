@@ -80,14 +80,9 @@ void TfrmListeMain::SepetSayfasiniKur() {
       return TedarikSiparisGetir(m_data->dbSirket, kod) + QLatin1Char('\r') +
              MusteriSiparisGetir(m_data->dbSirket, kod, m_user->isSalesman());
     };
-    // "Ürün Sepet Müşteri Listesi" of the search grid (salesmen).
-    QAction* a = m_arama->grdArama()->contextMenu()->addAction(QStringLiteral("Ürün Sepet Müşteri Listesi"));
-    a->setObjectName(QStringLiteral("mnUrunSepetMusteriListesi"));
-    a->setVisible(false);
-    connect(a, &QAction::triggered, this, [this] {
-      grid::Grid* g = m_arama->grdArama();
-      if (g->rowCount() == 0 || g->currentRow() < 0) return;
-      sepet::TfrmUrunSepetListesi frm(m_data->dbSirket, g->currentRowData().str(QStringLiteral("STOK_KODU")), this);
+    // "Ürün Sepet Müşteri Listesi" of the search grid (salesmen; the page shows the entry).
+    connect(m_arama, &katalog::TAramaSayfasi::urunSepetMusteriListesi, this, [this](const QString& stokKodu) {
+      sepet::TfrmUrunSepetListesi frm(m_data->dbSirket, stokKodu, this);
       execModal(frm);
     });
   }
@@ -108,9 +103,6 @@ void TfrmListeMain::SepetGorunurlukUygula(const Gorunurluk& g) {
   m_sepet->AyarlariUygula({g.excelAktarAramaSepet, g.farkliCariyeAktarMenusu});
   m_sepet->SevkiyatYerleriniYukle();
   DigerOdemeSistemleriYukle();
-  if (m_arama)
-    if (auto* a = m_arama->grdArama()->findChild<QAction*>(QStringLiteral("mnUrunSepetMusteriListesi")))
-      a->setVisible(g.urunSepetMusteriListesiMenusu);
 }
 
 void TfrmListeMain::SiparisEkle(const QString& sStokkodu, const QString& sGonderimYeri) {

@@ -432,6 +432,12 @@ void TAramaSayfasi::focusHizliArama() {
   m_edtHizliArama->selectAll();
 }
 
+void TAramaSayfasi::showEvent(QShowEvent* event) {
+  // The shortcuts of entries without a window go with them.
+  alicisizlariGizle();
+  QWidget::showEvent(event);
+}
+
 bool TAramaSayfasi::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_lblMarka && event->type() == QEvent::MouseButtonRelease) {
     emit tedarikciListesiIstendi();

@@ -123,29 +123,46 @@ void TAramaSayfasi::menuKur() {
     return a;
   };
   auto stokKodu = [this] { return m_grid->currentRowData().str(QStringLiteral("stok_kodu")); };
-  connect(ekle("mnTakip", "Takip Listesine Ekle", {}, true), &QAction::triggered, this,
-          [=, this] { if (m_grid->currentRow() >= 0) emit takipListesineEkle(stokKodu()); });
+  // An entry whose window lives in another feature shows only once that feature listens for it.
+  auto alicili = [this](QAction* a, auto sinyal) {
+    m_alicili.append({a, QMetaMethod::fromSignal(sinyal)});
+    return a;
+  };
+  connect(alicili(ekle("mnTakip", "Takip Listesine Ekle", {}, true), &TAramaSayfasi::takipListesineEkle),
+          &QAction::triggered, this, [=, this] { if (m_grid->currentRow() >= 0) emit takipListesineEkle(stokKodu()); });
   connect(ekle("mnAlanAyarlari", "Alan Ayarları", {}, true), &QAction::triggered, this, &TAramaSayfasi::AlanAyarlari);
   connect(ekle("mnMuadil", "Muadillerini Göster", QKeySequence(QStringLiteral("Ctrl+D")), true), &QAction::triggered,
           this, [this] { if (m_grid->currentRow() >= 0) satirSecildi(m_grid->currentRow(), QStringLiteral("muadil")); });
-  connect(ekle("mnTamamlayici", "Tamamlayıcı Ürünleri Göster", {}, false), &QAction::triggered, this,
-          [=, this] { if (m_grid->currentRow() >= 0) emit tamamlayiciGoster(stokKodu()); });
-  connect(ekle("mnCariStokHareket", "Cari Bazda Stok Hareket", QKeySequence(QStringLiteral("Ctrl+W")), true),
+  connect(alicili(ekle("mnTamamlayici", "Tamamlayıcı Ürünleri Göster", {}, false), &TAramaSayfasi::tamamlayiciGoster),
+          &QAction::triggered, this, [=, this] { if (m_grid->currentRow() >= 0) emit tamamlayiciGoster(stokKodu()); });
+  connect(alicili(ekle("mnCariStokHareket", "Cari Bazda Stok Hareket", QKeySequence(QStringLiteral("Ctrl+W")), true),
+                  &TAramaSayfasi::stokHareketGoster),
           &QAction::triggered, this, [=, this] { if (m_grid->currentRow() >= 0) emit stokHareketGoster(stokKodu(), true); });
-  connect(ekle("mnStokHareket", "Stok Hareket", QKeySequence(QStringLiteral("Ctrl+Q")), false), &QAction::triggered,
-          this, [=, this] { if (m_grid->currentRow() >= 0) emit stokHareketGoster(stokKodu(), false); });
+  connect(alicili(ekle("mnStokHareket", "Stok Hareket", QKeySequence(QStringLiteral("Ctrl+Q")), false),
+                  &TAramaSayfasi::stokHareketGoster),
+          &QAction::triggered, this, [=, this] { if (m_grid->currentRow() >= 0) emit stokHareketGoster(stokKodu(), false); });
   for (const auto& [ad, metin] : {std::pair{"mnSiparisBakiyeStok", "Stok Bazında Sipariş Bakiyelerini Göster"},
-                                  std::pair{"mnSiparisBakiyeCari", "Cari Bazında Sipariş Bakiyelerini Göster"},
-                                  std::pair{"mnUrunSepetMusteri", "Ürün Sepet Müşteri Listesi"}}) {
+                                  std::pair{"mnSiparisBakiyeCari", "Cari Bazında Sipariş Bakiyelerini Göster"}}) {
     const QString isim = QLatin1String(ad);
-    connect(ekle(ad, metin, {}, false), &QAction::triggered, this,
+    connect(alicili(ekle(ad, metin, {}, false), &TAramaSayfasi::menuIstegi), &QAction::triggered, this,
             [=, this] { if (m_grid->currentRow() >= 0) emit menuIstegi(isim, stokKodu()); });
   }
+  connect(alicili(ekle("mnUrunSepetMusteri", "Ürün Sepet Müşteri Listesi", {}, false),
+                  &TAramaSayfasi::urunSepetMusteriListesi),
+          &QAction::triggered, this, [=, this] { if (m_grid->currentRow() >= 0) emit urunSepetMusteriListesi(stokKodu()); });
+  connect(m, &QMenu::aboutToShow, this, &TAramaSayfasi::alicisizlariGizle);
   m_grid->exportAction()->setObjectName(QStringLiteral("mnExcel"));
   m_grid->exportAction()->setVisible(m_b.user.KullaniciTipi == 2 || m_b.user.isSalesman());
   m_grid->copyAction()->setObjectName(QStringLiteral("mnKopyala"));
   m_grid->copyAction()->setText(QStringLiteral("Stok Kodu Kopyala"));
 }
+
+void TAramaSayfasi::alicisizlariGizle() {
+  for (const auto& [a, sinyal] : m_alicili)
+    if (!isSignalConnected(sinyal)) a->setVisible(false);
+}
+
+bool TAramaSayfasi::alicisiVar(const QMetaMethod& sinyal) const { return isSignalConnected(sinyal); }
 
 QAction* TAramaSayfasi::menuItem(const QString& name) const {
   for (QAction* a : m_grid->contextMenu()->actions())
@@ -229,16 +246,21 @@ void TAramaSayfasi::satirSecildi(int row, const QString& field) {
   if (row < 0) return;
   const grid::GridRow r = m_grid->model()->row(row);
   const QString f = field.toLower();
-  if (f == QLatin1String("img") || f == QLatin1String("stok_img")) {
+  // A cell whose window does not exist in this program is an ordinary cell: its double-click
+  // opens the add dialog like any other.
+  const bool resimPenceresi = alicisiVar(QMetaMethod::fromSignal(&TAramaSayfasi::resimGoster));
+  const bool tamamlayiciPenceresi = alicisiVar(QMetaMethod::fromSignal(&TAramaSayfasi::tamamlayiciGoster));
+  if ((f == QLatin1String("img") || f == QLatin1String("stok_img")) && resimPenceresi) {
     if (r.str(QStringLiteral("IMG")).trimmed() == QLatin1String("1"))
       emit resimGoster(r.str(QStringLiteral("stok_kodu")), r.str(QStringLiteral("stok_adi")));
   } else if (f == QLatin1String("muadil")) {
     if (r.integer(QStringLiteral("muadil")) <= 0) return;
-    if (m_b.props.MuadilUygulama)
+    // Without the equivalents window the list itself shows the group.
+    if (m_b.props.MuadilUygulama && alicisiVar(QMetaMethod::fromSignal(&TAramaSayfasi::muadilPenceresi)))
       emit muadilPenceresi(r.str(QStringLiteral("muadil_kod")));
     else
       muadilAra(r.str(QStringLiteral("muadil_kod")));
-  } else if (f == QLatin1String("tamamlayici")) {
+  } else if (f == QLatin1String("tamamlayici") && tamamlayiciPenceresi) {
     if (r.integer(QStringLiteral("tamamlayici")) == 1) emit tamamlayiciGoster(r.str(QStringLiteral("stok_kodu")));
   } else {
     emit sepeteEkle(r.str(QStringLiteral("stok_kodu")), QStringLiteral("liste"));
@@ -489,6 +511,7 @@ void TAramaSayfasi::gorunurlukUygula(const SayfaGorunurlugu& g) {
   m_grid->exportAction()->setVisible(g.excel);
   for (const char* ad : {"mnSiparisBakiyeStok", "mnSiparisBakiyeCari"}) menuItem(QLatin1String(ad))->setVisible(g.siparisBakiyeMenuleri);
   menuItem(QStringLiteral("mnUrunSepetMusteri"))->setVisible(g.urunSepetMenusu);
+  alicisizlariGizle();
   menuItem(QStringLiteral("mnMuadil"))->setVisible(g.muadil);
   kolonlariKur();
 }

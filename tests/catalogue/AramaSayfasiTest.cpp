@@ -416,3 +416,46 @@ TEST(SurumProfili, EveryProfileIsListedOnceAndKindTwoGetsItsItems) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every entry the user sees does something: entries whose windows this program does not have
+// stay hidden (shortcuts included) until a feature listens for them, "Ürün Sepet Müşteri Listesi"
+// is there once, and a double-click on a picture or complement cell without its window is an
+// ordinary double-click (the add dialog).
+TEST_F(AramaSayfasiTest, EveryVisibleMenuEntryDoesSomething) {
+  user.Plasiyermi = "E";
+  user.KullaniciTipi = 1;
+  auto s = sayfa();
+  katalog::SayfaGorunurlugu g;
+  g.siparisBakiyeMenuleri = true;
+  g.urunSepetMenusu = true;
+  s->gorunurlukUygula(g);
+  s->show();
+  for (const char* ad : {"mnTakip", "mnCariStokHareket", "mnStokHareket", "mnSiparisBakiyeStok", "mnSiparisBakiyeCari",
+                         "mnTamamlayici", "mnUrunSepetMusteri"})
+    EXPECT_FALSE(s->menuItem(ad)->isVisible()) << ad;
+  EXPECT_TRUE(s->menuItem("mnAlanAyarlari")->isVisible());
+
+  QStringList istenen;
+  QObject::connect(s.get(), &TAramaSayfasi::urunSepetMusteriListesi, s.get(), [&](const QString& k) { istenen << k; });
+  s->gorunurlukUygula(g);
+  QAction* liste = s->menuItem("mnUrunSepetMusteri");
+  EXPECT_TRUE(liste->isVisible());
+  int ayni = 0;
+  for (QAction* a : s->grdArama()->contextMenu()->actions()) ayni += a->text() == QString::fromUtf8("Ürün Sepet Müşteri Listesi");
+  EXPECT_EQ(ayni, 1);
+  s->edtHizliArama()->setText(ilk("STOK_KODU"));
+  s->actBulExecute();
+  ASSERT_GT(s->grdArama()->rowCount(), 0);
+  s->grdArama()->setCurrentCell(0, "stok_kodu");
+  liste->trigger();
+  EXPECT_EQ(istenen, QStringList{ilk("STOK_KODU")});
+
+  QSignalSpy sepet(s.get(), &TAramaSayfasi::sepeteEkle);
+  emit s->grdArama()->cellDoubleClicked(0, "IMG");
+  emit s->grdArama()->cellDoubleClicked(0, "tamamlayici");
+  EXPECT_EQ(sepet.size(), 2);
+}
+
+}  // namespace
