@@ -75,6 +75,7 @@ void TfrmListeMain::SepetSayfasiniKur() {
 
   if (m_arama) {
     connect(m_arama, &katalog::TAramaSayfasi::sepeteEkle, this, &TfrmListeMain::SiparisEkle);
+    connect(m_arama, &katalog::TAramaSayfasi::kolonAyarlariDegisti, m_sepet, &sepet::TSepetSayfasi::KolonAyarlariUygula);
     // The salesman's state hint of the stock list: open supplier and customer orders.
     m_arama->ipuclari().baglam().yoldaMetni = [this](const QString& kod) {
       return TedarikSiparisGetir(m_data->dbSirket, kod) + QLatin1Char('\r') +
@@ -100,7 +101,10 @@ void TfrmListeMain::SepetSayfasiniBirak() {
 
 void TfrmListeMain::SepetGorunurlukUygula(const Gorunurluk& g) {
   if (!m_sepet) return;
-  m_sepet->AyarlariUygula({g.excelAktarAramaSepet, g.farkliCariyeAktarMenusu});
+  sepet::SepetGorunurlugu sg{g.excelAktarAramaSepet, g.farkliCariyeAktarMenusu};
+  sg.resim = g.resimKolonlari;
+  sg.bakiye = g.bakiyeKolonlari;
+  m_sepet->AyarlariUygula(sg);
   m_sepet->SevkiyatYerleriniYukle();
   DigerOdemeSistemleriYukle();
 }

@@ -101,6 +101,43 @@ void kolonAyarlariniUygula(const KolonAyari& ayar, const TProperties& props, Kol
   if (!props.PuanDeger) hedef.kilitle(QStringLiteral("STOKPUANDEGER"));
 }
 
+void sepetKolonAyarlariniUygula(const KolonAyari& ayar, const TProperties& props, KolonHedefi& hedef) {
+  static const struct {
+    const char* kolon;
+    QStringList alanlar;
+  } kSepet[] = {
+      {"kl_ureticikodu", {"uretici_kodu"}},  {"kl_birim", {"olcu_br1"}},
+      {"kl_stok_durumu", {"stok_durum"}},    {"kl_TedarikciDurum", {"TSTOKDURUM"}},
+      {"kl_bakiye", {"STOK_BAKIYE"}},        {"kl_liste_fiyati", {"Liste_fiat"}},
+      {"kl_isk1", {"ORAN1"}},                {"kl_isk2", {"ORAN2"}},
+      {"kl_isk3", {"ORAN3"}},                {"kl_isk4", {"ORAN4"}},
+      {"kl_isk5", {"ORAN5"}},                {"kl_isk6", {"ORAN6"}},
+      {"kl_isk7", {"ORAN7"}},                {"kl_net_maliyet", {"NETMALIYET"}},
+      {"kl_kdv_dahil_net_maliyet", {"KDVNETMALIYET", "KDVLINETTOPLAM"}},
+      {"kl_rafkodu", {"raf_kodu"}},
+  };
+  auto kilitli = [&ayar](const char* kolon) { return ayar.degerOf(QString::fromLatin1(kolon)) == 2; };
+  for (const auto& t : kSepet)
+    for (const QString& alan : t.alanlar) {
+      hedef.gorunur(alan, ayar.gosterilir(QString::fromLatin1(t.kolon)));
+      if (kilitli(t.kolon)) hedef.kilitle(alan);
+    }
+  const bool durum = ayar.gosterilir(QStringLiteral("kl_stok_durumu"));
+  const bool bakiye = ayar.gosterilir(QStringLiteral("kl_bakiye"));
+  const struct {
+    const char* alan;
+    bool bakiyeMi;
+    bool var;
+  } depolar[] = {{"stok_durum1", false, props.StokDurum > 1},
+                 {"stok_durum2", false, props.StokDurum == 3},
+                 {"STOK_BAKIYE1", true, props.StokDurum > 1},
+                 {"STOK_BAKIYE2", true, props.StokDurum == 3}};
+  for (const auto& d : depolar) {
+    hedef.gorunur(QLatin1String(d.alan), (d.bakiyeMi ? bakiye : durum) && d.var);
+    if (!d.var || kilitli(d.bakiyeMi ? "kl_bakiye" : "kl_stok_durumu")) hedef.kilitle(QLatin1String(d.alan));
+  }
+}
+
 void kolonAyarlariniKaydet(db::Connection& conn, const TProgramUser& user, const KolonAyari& ayar) {
   const bool plasiyer = user.isSalesman();
   db::Query q(conn, plasiyer ? sql::catalogue::KolonAyarKaydetPlasiyer : sql::catalogue::KolonAyarKaydetCari);

@@ -53,6 +53,9 @@ class KolonHedefi {
 KolonAyari kolonAyarlariniOku(db::Connection& conn, const TProgramUser& user);
 // Applies the settings; `stokDurum` and the point options come from the program options.
 void kolonAyarlariniUygula(const KolonAyari& ayar, const TProperties& props, KolonHedefi& hedef);
+// The same settings on the basket grid (its fields: list price, discounts, net prices, unit,
+// producer code, shelf, state, factory and balance columns).
+void sepetKolonAyarlariniUygula(const KolonAyari& ayar, const TProperties& props, KolonHedefi& hedef);
 // Writes every setting back into the user's row (locked values stay 2).
 void kolonAyarlariniKaydet(db::Connection& conn, const TProgramUser& user, const KolonAyari& ayar);
 

@@ -48,7 +48,7 @@ class GridFooter : public QWidget {
       const QRect cell(left + header->sectionViewportPosition(c) + 3, 1, header->sectionSize(c) - 6, height() - 1);
       Qt::Alignment align = model->column(c).alignment() & Qt::AlignHorizontal_Mask;
       if (align == Qt::AlignHCenter && model->column(c).isNumeric()) align = Qt::AlignRight;
-      p.drawText(cell, int(align | Qt::AlignVCenter), model->summaryText(c));
+      p.drawText(cell, int(align | Qt::AlignVCenter), m_grid->footerText(model->column(c).field));
     }
   }
 
@@ -279,7 +279,15 @@ bool Grid::isFooterVisible() const { return m_footerWanted && hasSummaries(); }
 
 QString Grid::footerText(const QString& field) const {
   const int c = columnIndex(field);
-  return c < 0 ? QString() : m_model->summaryText(c);
+  if (c < 0) return {};
+  const QString text = m_model->summaryText(c);
+  const QString label = m_footerLabels.value(field.toLower());
+  return label.isEmpty() || text.isEmpty() ? text : label + QLatin1Char(' ') + text;
+}
+
+void Grid::setFooterLabel(const QString& field, const QString& label) {
+  m_footerLabels.insert(field.toLower(), label);
+  m_footer->update();
 }
 
 int Grid::currentRow() const {

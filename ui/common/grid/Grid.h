@@ -10,6 +10,7 @@
 //   connect(g, &grid::Grid::cellDoubleClicked, this, &TfrmX::grdViewCellDblClick);
 #include "ui/common/grid/GridModel.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -78,8 +79,10 @@ class Grid : public QWidget {
   // Shown by default when a column has a summary.
   void setFooterVisible(bool visible);
   bool isFooterVisible() const;
-  // The footer text of a column ("" when it has no summary).
+  // The footer text of a column ("" when it has no summary), after its label if it has one.
   QString footerText(const QString& field) const;
+  // A text shown before a column's summary ("T.Miktar").
+  void setFooterLabel(const QString& field, const QString& label);
 
   // ---- focused cell ----
   int currentRow() const;  // -1 when none
@@ -137,6 +140,7 @@ class Grid : public QWidget {
   bool m_applying = false;
   QString m_layoutKey;
   QString m_cardPicture, m_cardCaption;
+  QHash<QString, QString> m_footerLabels;  // by lower-case field
   QSize m_cardSize;
 };
 
