@@ -448,10 +448,12 @@ bool TAramaSayfasi::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == m_memoBilgi) {
-    // The information text is for reading, not for copying.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return true;
-    if (event->type() == QEvent::KeyRelease && !QApplication::clipboard()->text().isEmpty())
-      QApplication::clipboard()->clear();
+    // The information text is for reading, not for copying: the copy keys do nothing here (its
+    // text cannot be selected either), and whatever the user copied elsewhere stays on the
+    // clipboard.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+      return true;
     return false;
   }
   if (event->type() == QEvent::KeyPress) {

@@ -214,6 +214,7 @@ void TAramaSayfasi::bilgiPaneliKur() {
   m_memoBilgi = new QPlainTextEdit(m_pnlIskonto);
   m_memoBilgi->setObjectName(QStringLiteral("memoBilgi"));
   m_memoBilgi->setReadOnly(true);
+  m_memoBilgi->setTextInteractionFlags(Qt::NoTextInteraction);  // nothing to select, drag or copy
   m_memoBilgi->setContextMenuPolicy(Qt::NoContextMenu);
   m_memoBilgi->setMaximumHeight(90);
   m_memoBilgi->installEventFilter(this);

@@ -9,7 +9,9 @@
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -200,6 +202,13 @@ TEST_F(AramaSayfasiTest, InformationPanelAndPictureView) {
   EXPECT_TRUE(s->memoBilgi()->toPlainText().isEmpty());
   QTRY_VERIFY_WITH_TIMEOUT(!s->memoBilgi()->toPlainText().isEmpty(), 2000);
   EXPECT_EQ(g->currentRowData().str("stok_kodu"), g->rowSet()->value(1, g->rowSet()->columnIndex("stok_kodu")));
+  // The text is not for copying, and typing in it leaves what the user copied elsewhere alone.
+  QApplication::clipboard()->setText(QStringLiteral("başka yerden"));
+  s->memoBilgi()->setFocus();
+  QTest::keyClick(s->memoBilgi(), Qt::Key_Down);
+  QTest::keyClick(s->memoBilgi(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(s->memoBilgi(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("başka yerden"));
 
   EXPECT_FALSE(s->resimliGorunum());
   s->btnGorunumClick();
