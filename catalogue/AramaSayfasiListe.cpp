@@ -91,6 +91,7 @@ void TAramaSayfasi::listeKur() {
   v->setCursor(Qt::PointingHandCursor);
   v->setStyleSheet(QStringLiteral("QTableView { gridline-color: #ebebeb; }"));  // 15461355
   m_grid->setRowStyler(&satirStili);
+  m_grid->setRowsFitText(true);
   connect(m_grid, &grid::Grid::cellDoubleClicked, this, &TAramaSayfasi::satirSecildi);
   connect(m_grid, &grid::Grid::enterPressed, this, &TAramaSayfasi::enterBasildi);
   // The information panel follows the focused row once it rests: holding an arrow key down

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace grid {
@@ -275,6 +276,44 @@ void Grid::setFooterVisible(bool visible) {
   updateFooter();
 }
 
+void Grid::setRowsFitText(bool on) {
+  m_fitRows = on;
+  m_view->setWordWrap(true);
+  if (!m_fitTimer) {
+    // One measurement after a burst of scrolling, resizing or reading.
+    m_fitTimer = new QTimer(this);
+    m_fitTimer->setSingleShot(true);
+    m_fitTimer->setInterval(0);
+    connect(m_fitTimer, &QTimer::timeout, this, &Grid::fitVisibleRows);
+    auto later = [this] {
+      if (m_fitRows && !m_fitting) m_fitTimer->start();
+    };
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, later);
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, later);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, later);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, later);
+    connect(m_model, &QAbstractItemModel::modelReset, this, later);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, later);
+    m_view->viewport()->installEventFilter(this);
+  }
+  if (!on) m_view->verticalHeader()->reset();
+  fitVisibleRows();
+}
+
+void Grid::fitVisibleRows() {
+  if (!m_fitRows || m_fitting) return;
+  m_fitting = true;
+  QHeaderView* rows = m_view->verticalHeader();
+  const int normal = rows->defaultSectionSize();
+  const int height = m_view->viewport()->height();
+  const QAbstractItemView* view = m_view;
+  for (int r = qMax(0, m_view->rowAt(0)); r < m_model->rowCount() && rows->sectionViewportPosition(r) < height; ++r) {
+    const int wanted = qMax(normal, view->sizeHintForRow(r));
+    if (rows->sectionSize(r) != wanted) rows->resizeSection(r, wanted);
+  }
+  m_fitting = false;
+}
+
 bool Grid::isFooterVisible() const { return m_footerWanted && hasSummaries(); }
 
 QString Grid::footerText(const QString& field) const {
@@ -380,6 +419,7 @@ void Grid::showColumnChooser(const QPoint& pos) {
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
+  if (m_fitRows && watched == m_view->viewport() && event->type() == QEvent::Resize && m_fitTimer) m_fitTimer->start();
   if ((watched == m_view || watched == m_cards) && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // The view would copy only the shown text, which is empty for a picture cell.

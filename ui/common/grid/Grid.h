@@ -20,6 +20,7 @@ class QMenu;
 class QSettings;
 class QStackedWidget;
 class QTableView;
+class QTimer;
 
 namespace grid {
 
@@ -74,6 +75,13 @@ class Grid : public QWidget {
   // Restores now from the user's store of remembered properties (App().kontrolOzellikleri)
   // under `key`, and saves there when the program closes or the grid goes, whichever is first.
   void rememberLayout(const QString& key);
+
+  // ---- row heights ----
+  // Rows grow to fit their (wrapped) text, never below the default height. Only the rows on the
+  // screen are measured, again as the user scrolls or widens a column, so a list of any length
+  // costs the same.
+  void setRowsFitText(bool on);
+  void fitVisibleRows();
 
   // ---- footer ----
   // Shown by default when a column has a summary.
@@ -141,6 +149,9 @@ class Grid : public QWidget {
   QString m_layoutKey;
   QString m_cardPicture, m_cardCaption;
   QHash<QString, QString> m_footerLabels;  // by lower-case field
+  bool m_fitRows = false;
+  bool m_fitting = false;
+  QTimer* m_fitTimer = nullptr;
   QSize m_cardSize;
 };
 
