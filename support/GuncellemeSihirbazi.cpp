@@ -27,6 +27,7 @@ class SihirbazSayfasi : public QWizardPage {
 QLabel* etiket(const QString& metin) {
   auto* l = new QLabel(metin);
   l->setWordWrap(true);
+  l->setTextFormat(Qt::PlainText);  // versions and errors come from the update server
   return l;
 }
 
