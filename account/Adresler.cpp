@@ -3,8 +3,12 @@
 #include <QUrlQuery>
 
 QUrl EBelgeAdresi(const QString& musteriId, const QString& uuid, const QString& tip, const QString& portal) {
-  QUrl url(portal);
-  url.setPath(url.path() + QStringLiteral("home/index"));
+  const auto taban = AcilabilirAdres(portal);
+  if (!taban) return {};
+  QUrl url = *taban;
+  QString yol = url.path();
+  if (!yol.endsWith(QLatin1Char('/'))) yol += QLatin1Char('/');
+  url.setPath(yol + QStringLiteral("home/index"));
   QUrlQuery q;
   // Encoded one by one, so that '&', '=' or '#' in a value cannot add or change a key.
   auto enc = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
