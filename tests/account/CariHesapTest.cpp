@@ -1,5 +1,6 @@
 // The account statement: the server's rows, running balance and totals, the balance box, the
 // page with its jumps, and the printed statement of this year and the previous one.
+#include "account/Adresler.h"
 #include "account/CariHareketSayfasi.h"
 #include "account/CariHesap.h"
 #include "core/ProgramUser.h"
