@@ -1,6 +1,8 @@
 // The connection layer's backend for the embedded stand-in: statements are rewritten into SQLite's
 // dialect and run on the file; procedure calls, in either form, go to the C++ handlers.
 #include "server/StandinBackend.h"
+
+#include "server/SozlesmeDisi.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/SqlText.h"
@@ -91,6 +93,7 @@ class StandinBackend : public db::Backend {
     m_db = openDatabase(s.file, false, qMax(1, s.commandTimeoutSec) * 1000);
     m_session = std::make_shared<SqliteSession>(m_db);
     m_handle = m_session->handle();
+    m_kaldirilan = kaldirilanProsedurler(m_db.connectionName());
   }
   void interrupt() override {
     if (sqlite3* h = m_handle.load()) sqlite3_interrupt(h);
@@ -112,7 +115,7 @@ class StandinBackend : public db::Backend {
     const auto m = execRe.match(text);
     const bool hasExec = text.trimmed().startsWith(QLatin1String("EXEC"), Qt::CaseInsensitive);
     if (m.hasMatch() && (hasExec || ProcRegistry::instance().find(m.captured(1)))) {
-      const ProcDef* def = ProcRegistry::instance().find(m.captured(1));
+      const ProcDef* def = bul(m.captured(1));
       if (!def) notFound(r, m.captured(1));
       QVariantMap in;
       const QStringList args = splitArgs(m.captured(2));
@@ -145,7 +148,7 @@ class StandinBackend : public db::Backend {
 
   db::Result call(const db::Request& r) override {
     stats::onCall();
-    const ProcDef* def = ProcRegistry::instance().find(r.text);
+    const ProcDef* def = bul(r.text);
     if (!def) notFound(r, r.text);
     QVariantMap in;
     for (const auto& p : r.procParams)
@@ -158,6 +161,12 @@ class StandinBackend : public db::Backend {
   void rollback() override { simple("ROLLBACK", "ROLLBACK"); }
 
  private:
+  // A procedure this database has; one marked absent is not found, as on a server without it.
+  const ProcDef* bul(const QString& ad) const {
+    if (!m_kaldirilan.isEmpty() && m_kaldirilan.contains(ad, Qt::CaseInsensitive)) return nullptr;
+    return ProcRegistry::instance().find(ad);
+  }
+
   db::Result run(const ProcDef& def, const db::Request& r, QVariantMap in) {
     db::Result res;
     try {
@@ -189,6 +198,7 @@ class StandinBackend : public db::Backend {
   std::shared_ptr<SqliteSession> m_session;
   std::atomic<sqlite3*> m_handle{nullptr};  // for interrupt() from another thread
   QString m_app;
+  QStringList m_kaldirilan;  // procedures this database file does not have
 };
 
 }  // namespace
