@@ -10,6 +10,7 @@
 #include "core/DataListeModul.h"
 #include "core/Properties.h"
 #include "server/StandinBackend.h"
+#include "support/Guncelleyici.h"
 #include "ui/common/Prompter.h"
 
 #include <QLibraryInfo>
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Kavlena: %s\n", e.what());
     return 1;
   }
+
+  // A program update that died half-way is finished or undone before anything else runs.
+  Guncelleyici::YarimKalaniTamamla(QCoreApplication::applicationDirPath());
 
   TfrmListeMain frmListeMain;
   TDataListeModul dataListeModul;

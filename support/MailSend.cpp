@@ -4,8 +4,6 @@
 
 #include <QLocale>
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 #include <cstring>
 #include <memory>
 
@@ -55,16 +53,6 @@ QByteArray adres(const QString& a) {
   QString t = a.trimmed();
   t.remove(QLatin1Char('<')).remove(QLatin1Char('>')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
   return "<" + t.toUtf8() + ">";
-}
-
-// Adds the extra certificates to the store libcurl filled from the system's bundle, and OpenSSL's
-// default locations beside it; giving libcurl the file itself would replace the system's store.
-CURLcode sertifikaEkle(CURL*, void* sslctx, void* user) {
-  X509_STORE* depo = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslctx));
-  X509_STORE_set_default_paths(depo);
-  const auto* dosya = static_cast<const QByteArray*>(user);
-  if (!dosya->isEmpty() && X509_STORE_load_file(depo, dosya->constData()) != 1) return CURLE_SSL_CACERT_BADFILE;
-  return CURLE_OK;
 }
 
 }  // namespace
@@ -137,8 +125,7 @@ bool TMailSend::SendMesaj(const QStringList& adresler, const QString& konu, cons
   // (or whose offer was stripped on the way) gets no mail at all.
   curl_easy_setopt(c.get(), CURLOPT_USE_SSL, long(sifre.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
   const QByteArray sertifika = sertifikaDosyasi.toLocal8Bit();
-  curl_easy_setopt(c.get(), CURLOPT_SSL_CTX_FUNCTION, &sertifikaEkle);
-  curl_easy_setopt(c.get(), CURLOPT_SSL_CTX_DATA, &sertifika);
+  destek::guvenilenSertifikalar(c.get(), &sertifika);
   if (!kullanici.isEmpty()) {
     curl_easy_setopt(c.get(), CURLOPT_USERNAME, kullanici.constData());
     curl_easy_setopt(c.get(), CURLOPT_PASSWORD, sifre.constData());

@@ -1,6 +1,7 @@
 """FTP server for the tests: serves FOLDER read-only on 127.0.0.1 to one account.
 
-usage: ftp_server.py FOLDER USER PASSWORD
+usage: ftp_server.py FOLDER USER PASSWORD [--tls CERT KEY]
+With --tls it takes logins and transfers over TLS only (AUTH TLS, PROT P).
 Prints "READY <port>" when it listens; ends when its standard input closes or after 90 s."""
 import logging
 import signal
@@ -17,8 +18,18 @@ authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, folder, perm="elr")
 
 
-class Handler(FTPHandler):
-    pass
+if "--tls" in sys.argv:
+    from pyftpdlib.handlers import TLS_FTPHandler
+    i = sys.argv.index("--tls")
+
+    class Handler(TLS_FTPHandler):
+        certfile = sys.argv[i + 1]
+        keyfile = sys.argv[i + 2]
+        tls_control_required = True
+        tls_data_required = True
+else:
+    class Handler(FTPHandler):
+        pass
 
 
 Handler.authorizer = authorizer
