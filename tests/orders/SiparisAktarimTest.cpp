@@ -474,7 +474,7 @@ class KopanBaglanti : public db::Backend {
   db::Result call(const db::Request& r) override { return m_ic->call(r); }
   void begin() override { m_ic->begin(); }
   void commit() override {
-    if (m_committe) {
+    if (m_committe && --m_kalanCommit == 0) {
       m_committe = false;
       if (m_sunucudaKayitli) m_ic->commit();
       m_koptu = true;
@@ -484,16 +484,18 @@ class KopanBaglanti : public db::Backend {
     m_ic->commit();
   }
   void rollback() override { m_ic->rollback(); }
-  // The next commit loses the link.
-  void committeKopar(bool sunucudaKayitli) {
+  // The `kacinci`th commit from now loses the link.
+  void committeKopar(bool sunucudaKayitli, int kacinci = 1) {
     m_committe = true;
     m_sunucudaKayitli = sunucudaKayitli;
+    m_kalanCommit = kacinci;
   }
 
  private:
   std::unique_ptr<db::Backend> m_ic;
   QString m_deyim, m_metin;
   bool m_kopukMu = true, m_committe = false, m_sunucudaKayitli = false, m_koptu = false;
+  int m_kalanCommit = 0;
 };
 
 // The link drops while the transfer commits. After reconnecting, the order's own record tells
@@ -512,18 +514,19 @@ TEST_F(SiparisAktarimTest, LinkLostDuringTheCommitIsReportedAsWhatTheServerDid) 
   };
   aktarim::ListeKancalari k{{}, {}, {}, nullptr, nullptr};
 
-  kopan()->committeKopar(true);
+  // The second order's commit reached the server, its answer did not.
+  kopan()->committeKopar(true, 2);
   prompter.answer(true);
   aktarim->netsiseAktarVeYazdir({{nolar[0], "H"}, {nolar[1], "H"}}, k);
   const QString entegre =
-      deger("select entegre_no from tb_siparis where siparis_no=:no", {{"no", nolar[0]}}, "entegre_no").toString();
+      deger("select entegre_no from tb_siparis where siparis_no=:no", {{"no", nolar[1]}}, "entegre_no").toString();
   for (int no : {nolar[0], nolar[1]}) {
     EXPECT_EQ(durum(no), "E");
     EXPECT_EQ(erpSiparisSayisi(no), 1);
   }
-  EXPECT_EQ(QDir(basim.path()).entryList({"*.pdf"}, QDir::Files).size(), 2);
+  EXPECT_EQ(QDir(basim.path()).entryList({"*.pdf"}, QDir::Files).size(), 2) << "the second is printed as well";
   EXPECT_TRUE(prompter.lastMessage().contains(
-      QString::fromUtf8(aktarim::kKoptuAktarildi).arg(entegre) + QStringLiteral(" (Sipariş No: %1)").arg(nolar[0])))
+      QString::fromUtf8(aktarim::kKoptuAktarildi).arg(entegre) + QStringLiteral(" (Sipariş No: %1)").arg(nolar[1])))
       << prompter.lastMessage().toStdString();
 
   kopan()->committeKopar(false);
