@@ -51,13 +51,11 @@ TGuncellemeSihirbazi::TGuncellemeSihirbazi(Guncelleyici& g, QWidget* parent) : Q
   setButtonText(QWizard::CustomButton1, QStringLiteral("Başlat"));
   setButtonText(QWizard::NextButton, QStringLiteral("Güncellemeleri Al"));
   setButtonText(QWizard::CustomButton2, QStringLiteral("View in Notepad"));
-  connect(this, &QWizard::customButtonClicked, this, [this](int hangi) {
-    if (hangi == QWizard::CustomButton2 && dosyaAc) dosyaAc(logDosyasi());
-  });
   setButtonText(QWizard::CancelButton, QStringLiteral("Vazgeç"));
   setButtonText(QWizard::FinishButton, QStringLiteral("Yeniden Başlat"));
   connect(this, &QWizard::customButtonClicked, this, [this](int hangi) {
     if (hangi == QWizard::CustomButton1) Kontrol();
+    if (hangi == QWizard::CustomButton2 && dosyaAc) dosyaAc(logDosyasi());
   });
   // "Başlat" checks again and "Güncellemeleri Al" leaves the first page; the later pages go on
   // with "Sonraki". The log is looked at once there is something in it.
