@@ -5,7 +5,6 @@
 #include <QWebEnginePage>
 
 class TGuvenliWebSayfasi : public QWebEnginePage {
-  Q_OBJECT
  public:
   using QWebEnginePage::QWebEnginePage;
 
