@@ -311,7 +311,7 @@ TEST_F(GuncellemeTest, AnInterruptedSwapIsFinishedOrUndoneAtTheNextStart) {
   }
 }
 
-// An update server that offers TLS gets the account and the files encrypted; one that requires it
+// An update server that offers TLS gets the account encrypted: one that takes logins over TLS only
 // is served (a client that never asked for TLS is refused there).
 TEST_F(GuncellemeTest, FtpGoesOverTlsWhenTheServerOffersIt) {
   imzala();
