@@ -1,5 +1,6 @@
 #include "app/HataIsleyici.h"
 
+#include "core/AyarKonumlari.h"
 #include "core/db/DbError.h"
 #include "core/Utilities.h"
 
@@ -45,10 +46,11 @@ QString HataIsleyici::GunlukDosyasi(const QString& programKlasoru, const QString
                                            : programAdi) + QStringLiteral(".log");
   const QString yaninda = QDir(klasor).filePath(ad);
   // Writable when the file can be opened for appending there (a read-only folder, or one the
-  // user has no rights in, sends the log to the user's data folder).
+  // user has no rights in, sends the log to the user's data folder). A packaged program's folder
+  // belongs to the package manager, even for an administrator who could write there.
   QFile deneme(yaninda);
   const bool vardi = deneme.exists();
-  if (deneme.open(QIODevice::WriteOnly | QIODevice::Append)) {
+  if (KurulumTuruBul(klasor) == KurulumTuru::KullaniciKurulumu && deneme.open(QIODevice::WriteOnly | QIODevice::Append)) {
     deneme.close();
     if (!vardi) deneme.remove();
     return yaninda;

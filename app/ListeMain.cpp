@@ -243,6 +243,11 @@ void TfrmListeMain::SesYukle() {
 
 bool TfrmListeMain::VersiyonKontrol() {
   if (!GuncellemeGerekli(m_props->Versiyon, ProgramVersiyonu())) return true;
+  // The server wants another version: a packaged copy ends after telling who installs it.
+  if (YoneticiyeBirak(m_props->Versiyon)) {
+    ProgramiBitir();
+    return false;
+  }
   if (!GuncellemeSihirbazi()) return false;
   MesajGoster(QStringLiteral("Güncelleme başarısız.."), mtDikkat);
   ProgramiBitir();

@@ -111,6 +111,9 @@ class TfrmListeMain : public QMainWindow {
   bool VersiyonKontrol();          // false: update failed, the program ends
   bool GuncellemeSihirbazi();      // the update wizard; true: the program still runs
   bool GirisOncesiGuncelleme();    // before the login: true when a newer version was offered
+  // A packaged copy (or one the user cannot write) is updated by the administrator: tells the
+  // user so, with both versions, and gives true; false for a copy that updates itself.
+  bool YoneticiyeBirak(const QString& yeniVersiyon);
   void SiparisBakiyeleriGoster() {}  // filled by the order balance feature
   void StokHareketMenusu() {}      // filled by the stock movement feature
   void BaslangicTamamla();         // modal hooks, the remaining timers

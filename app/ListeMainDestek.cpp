@@ -41,12 +41,19 @@ bool TfrmListeMain::GuncellemeSihirbazi() {
   return false;
 }
 
+bool TfrmListeMain::YoneticiyeBirak(const QString& yeniVersiyon) {
+  if (!YoneticiGuncellemesi(m_props->programFolder())) return false;
+  MesajGoster(YoneticiGuncellemesiMesaji(yeniVersiyon, ProgramVersiyonu()), mtDikkat);
+  return true;
+}
+
 bool TfrmListeMain::GirisOncesiGuncelleme() {
   GuncellemeAyarlari ayarlar = GuncellemeAyarlariOku(*m_props);
   if (ayarlar.sunucu.isEmpty()) return false;
   ayarlar.zamanAsimiSn = 5;  // an unreachable update server must not hold up the login for long
   Guncelleyici kontrol(ayarlar, programFolder(), ProgramVersiyonu());
   if (kontrol.Kontrol() != Guncelleyici::YeniSurum) return false;
+  if (YoneticiyeBirak(kontrol.tanim().versiyon)) return false;  // the login goes on with this version
   GuncellemeSihirbazi();  // whatever it ends in, the login has not happened: the program ends
   return true;
 }
@@ -55,10 +62,13 @@ void TfrmListeMain::TimerVersiyonKontrolTimer() {
   TimerVersiyonKontrol.stop();
   if (!m_data) return;
   // A database error goes on to the application's handler; the timer then stays off.
-  if (!VersiyonFarkli(GerekenVersiyon(m_data->dbSirket), ProgramVersiyonu())) {
+  const QString gereken = GerekenVersiyon(m_data->dbSirket);
+  if (!VersiyonFarkli(gereken, ProgramVersiyonu())) {
     TimerVersiyonKontrol.start();
     return;
   }
+  // A packaged copy keeps working; the timer stays off, so the user is told once.
+  if (YoneticiyeBirak(gereken)) return;
   MesajGoster(QStringLiteral("Uygulamada yeni versiyon güncellemesi yapılacak.."), mtDikkat);
   if (!GuncellemeSihirbazi()) return;
   close();  // the usual close: the user may still answer "Hayır" and keep working

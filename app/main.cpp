@@ -1,7 +1,10 @@
 // The program entry: one instance per program file, then the main window and its helpers, and
-// the message loop until the main window closes.
+// the message loop until the main window closes. The packaged program (KAVLENA_PAKET) carries no
+// stand-in server and no demo database: it talks only to the server of its settings.
 #include "app/CheckPrevious.h"
+#ifndef KAVLENA_PAKET
 #include "app/DemoVeritabani.h"
+#endif
 #include "app/FormArkaplan.h"
 #include "app/KavlenaApplication.h"
 #include "app/ListeMain.h"
@@ -9,7 +12,9 @@
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
 #include "core/Properties.h"
+#ifndef KAVLENA_PAKET
 #include "server/StandinBackend.h"
+#endif
 #include "support/Guncelleyici.h"
 #include "ui/common/Prompter.h"
 
@@ -19,12 +24,16 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+#ifndef KAVLENA_PAKET
   standin::registerBackend();
+#endif
   // The embedded browsers of the campaign and catalogue pages share the window's GL context.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   KavlenaApplication app(argc, argv);
+#ifndef KAVLENA_PAKET
   // --demo: run on the embedded demo database instead of the server named in Ayarlar.ini.
   TProperties::setDemoIstendi(app.arguments().contains(QStringLiteral("--demo")));
+#endif
   app.setApplicationName(QStringLiteral("Kavlena"));
   app.setOrganizationName(QStringLiteral("Kavlena"));
   // Qt's own texts (standard buttons, dialogs, context menus) in Turkish.
@@ -58,12 +67,14 @@ int main(int argc, char** argv) {
     frmListeMain.activateWindow();
   });
 
+#ifndef KAVLENA_PAKET
   try {
     DemoVeritabaniHazirla(*App().props, &frmPreloader);
   } catch (const std::exception& e) {
     frmListeMain.UygulamaHatasi(&app, e);
     return 1;
   }
+#endif
 
   frmListeMain.showMaximized();
   return app.exec();

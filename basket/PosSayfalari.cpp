@@ -40,31 +40,49 @@ std::optional<PosBildirimi> PosMesajiAl(db::Connection& conn) {
                           QStringLiteral(" TL Ödeme")};
 }
 
-TPosMakbuzSayfasi::TPosMakbuzSayfasi(QWidget* parent) : QWidget(parent) {
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  m_grid = new grid::Grid(this);
-  m_grid->setObjectName(QStringLiteral("grdPosMakbuz"));
-  m_grid->setColumns(makbuzKolonlari());
-  m_grid->setFooterVisible(true);
-  l->addWidget(m_grid);
-  connect(m_grid, &grid::Grid::cellDoubleClicked, this, [this](int satir, const QString&) {
-    if (m_grid->rowCount() > 0) emit makbuzIstendi(satir);
-  });
+namespace {
+
+// "Pos Makbuzları" and "Sanal POS Raporu" share their columns; the report adds the customer.
+ListPageSpec posMakbuzSpec(std::function<QVariant()> cariKod, std::function<void(int)> makbuz) {
+  ListPageSpec s{QStringLiteral("grdPosMakbuz"), sql::basket::BankaMakbuz, {{QStringLiteral("KOD"), std::move(cariKod)}},
+                 makbuzKolonlari(), QString()};
+  s.readAll = true;
+  s.focusLastRow = true;
+  s.doubleClick = std::move(makbuz);
+  return s;
 }
+
+ListPageSpec sanalPosSpec(std::function<QVariant()> plasiyer, std::function<QVariant()> bas,
+                          std::function<QVariant()> bit) {
+  QVector<grid::GridColumn> k = makbuzKolonlari();
+  k.insert(1, {"CARI_KOD", "Cari Kod", 100});
+  k.insert(2, {"CARI_ISIM", "Cari İsim", 200});
+  ListPageSpec s{QStringLiteral("grdSanalPosRaporu"), sql::basket::SanalPOSOdeme,
+                 {{QStringLiteral("PLASIYERKODU"), std::move(plasiyer)},
+                  {QStringLiteral("BASLAMA"), std::move(bas)},
+                  {QStringLiteral("BITIS"), std::move(bit)}},
+                 k};
+  s.readAll = true;
+  return s;
+}
+
+QVariant gunBasi(const QDateEdit* d) { return QDateTime(d->date(), QTime(0, 0)); }
+
+}  // namespace
+
+TPosMakbuzSayfasi::TPosMakbuzSayfasi(QWidget* parent)
+    : ListPage(posMakbuzSpec([this] { return QVariant(m_cariKod); }, [this](int satir) { emit makbuzIstendi(satir); }),
+               parent) {}
 
 void TPosMakbuzSayfasi::yukle(db::Connection& conn, const QString& cariKod) {
-  db::Query q(conn, sql::basket::BankaMakbuz);
-  q.bind(QStringLiteral("KOD"), cariKod);
-  q.open();
-  q.rowSet()->fetchAll();
-  m_grid->setRowSet(q.rowSet());
-  if (m_grid->rowCount() > 0) m_grid->setCurrentCell(m_grid->rowCount() - 1, QStringLiteral("ISLEMTARIHI"));
+  m_cariKod = cariKod;
+  load(conn);
 }
 
-TSanalPosRaporu::TSanalPosRaporu(QWidget* parent) : QWidget(parent) {
-  auto* l = new QVBoxLayout(this);
-  auto* ust = new QHBoxLayout;
+TSanalPosRaporu::TSanalPosRaporu(QWidget* parent)
+    : ListPage(sanalPosSpec([this] { return m_plasiyerKodu.isEmpty() ? QVariant() : QVariant(m_plasiyerKodu); },
+                            [this] { return gunBasi(m_bas); }, [this] { return gunBasi(m_bit); }),
+               parent) {
   m_bas = new QDateEdit(QDate::currentDate().addDays(-QDate::currentDate().day() + 1));
   m_bit = new QDateEdit(QDate::currentDate());
   for (QDateEdit* d : {m_bas, m_bit}) {
@@ -73,33 +91,19 @@ TSanalPosRaporu::TSanalPosRaporu(QWidget* parent) : QWidget(parent) {
   }
   m_bas->setObjectName(QStringLiteral("dtBaslangic"));
   m_bit->setObjectName(QStringLiteral("dtBitis"));
-  m_btnGetir = new QPushButton(QStringLiteral("Getir"));
-  m_btnGetir->setObjectName(QStringLiteral("btnSanalPosGetir"));
-  ust->addWidget(new QLabel(QStringLiteral("Başlangıç")));
-  ust->addWidget(m_bas);
-  ust->addWidget(new QLabel(QStringLiteral("Bitiş")));
-  ust->addWidget(m_bit);
-  ust->addWidget(m_btnGetir);
-  ust->addStretch(1);
-  l->addLayout(ust);
-  m_grid = new grid::Grid(this);
-  m_grid->setObjectName(QStringLiteral("grdSanalPosRaporu"));
-  QVector<grid::GridColumn> k = makbuzKolonlari();
-  k.insert(1, {"CARI_KOD", "Cari Kod", 100});
-  k.insert(2, {"CARI_ISIM", "Cari İsim", 200});
-  m_grid->setColumns(k);
-  m_grid->setFooterVisible(true);
-  l->addWidget(m_grid, 1);
+  button()->setObjectName(QStringLiteral("btnSanalPosGetir"));
+  // The criteria come before the button; the button itself is wired by the owner.
+  button()->disconnect(this);
+  int i = 0;
+  toolbar()->insertWidget(i++, new QLabel(QStringLiteral("Başlangıç")));
+  toolbar()->insertWidget(i++, m_bas);
+  toolbar()->insertWidget(i++, new QLabel(QStringLiteral("Bitiş")));
+  toolbar()->insertWidget(i++, m_bit);
 }
 
 void TSanalPosRaporu::getir(db::Connection& conn, const QString& plasiyerKodu) {
-  db::Query q(conn, sql::basket::SanalPOSOdeme);
-  q.bind(QStringLiteral("PLASIYERKODU"), plasiyerKodu.isEmpty() ? QVariant() : QVariant(plasiyerKodu));
-  q.bind(QStringLiteral("BASLAMA"), QDateTime(m_bas->date(), QTime(0, 0)));
-  q.bind(QStringLiteral("BITIS"), QDateTime(m_bit->date(), QTime(0, 0)));
-  q.open();
-  q.rowSet()->fetchAll();
-  m_grid->setRowSet(q.rowSet());
+  m_plasiyerKodu = plasiyerKodu;
+  load(conn);
 }
 
 }  // namespace sepet

@@ -3,6 +3,7 @@
 // customers, for salesmen ("Ürün Sepet Müşteri Listesi" of the stock list).
 #include <QDialog>
 
+class ListPage;
 namespace db {
 class Connection;
 }
@@ -18,14 +19,14 @@ class TfrmUrunSepetListesi : public QDialog {
   TfrmUrunSepetListesi(db::Connection& conn, const QString& stokKodu, QWidget* parent = nullptr);
   QString fStokKodu;
   void FormShow();  // runs ap_StokSepetListesi
-  grid::Grid* grdListe() const { return m_grid; }
+  grid::Grid* grdListe() const;
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
   db::Connection& m_conn;
-  grid::Grid* m_grid;
+  ListPage* m_liste;
 };
 
 }  // namespace sepet

@@ -1,6 +1,7 @@
 #include "core/DataListeModul.h"
 
 #include "core/AppContext.h"
+#include "core/AyarKonumlari.h"
 #include "core/CoreSql.h"
 #include "core/IstasyonProfili.h"
 #include "core/ProgramUser.h"
@@ -95,7 +96,7 @@ int TDataListeModul::KullaniciGirisTest(const QString& kod, const QString& sifre
   QString disIpServisi = m_disIpServisi;
   if (disIpServisi.isNull()) {
     try {
-      disIpServisi = IniOku(QString::fromLatin1(IstasyonProfili::kDosya), QString::fromLatin1(IstasyonProfili::kBolum),
+      disIpServisi = IniOku(KurulumAyarDosyasi(), QString::fromLatin1(IstasyonProfili::kBolum),
                             QStringLiteral("DisIpServisi"));
     } catch (const IniOkumaHatasi&) {
       // Reported once at start-up; without the file there is no echo service to ask.

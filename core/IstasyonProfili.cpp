@@ -1,5 +1,6 @@
 #include "core/IstasyonProfili.h"
 
+#include "core/AyarKonumlari.h"
 #include "core/Utilities.h"
 
 #include <QtGlobal>
@@ -38,7 +39,7 @@ std::optional<IstasyonProfili> IstasyonProfili::dosyadanOku(bool demoVeritabani)
     qWarning("KAVLENA_ISTASYON=%s is not a demo workstation (musteri, plasiyer, destek)", qPrintable(secim));
   }
 
-  const QString dosya = QString::fromLatin1(kDosya), bolum = QString::fromLatin1(kBolum);
+  const QString dosya = KurulumAyarDosyasi(), bolum = QString::fromLatin1(kBolum);
   const QString sekli = IniOku(dosya, bolum, QStringLiteral("GirisSekli")).trimmed();
   if (sekli.isEmpty()) {
     if (demoVeritabani) return Demo(QStringLiteral("musteri"));

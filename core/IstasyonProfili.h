@@ -1,6 +1,7 @@
 #pragma once
 // The workstation profile: every installation is set up for one login mode, one terminal number
-// and one user code. It is kept in Ayarlar.ini, section "Istasyon":
+// and one user code. It is kept in the installation's Ayarlar.ini (KurulumAyarDosyasi), section
+// "Istasyon":
 //
 //   [Istasyon]
 //   GirisSekli=1          ; 0 salesman workstation, 1 customer workstation
@@ -32,7 +33,6 @@ struct IstasyonProfili {
   static constexpr const char* kDemoPlasiyer = "PLS01";
   static constexpr const char* kDemoDestek = "DESTEK";
 
-  static constexpr const char* kDosya = "Ayarlar.ini";
   static constexpr const char* kBolum = "Istasyon";
 
  private:

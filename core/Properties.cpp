@@ -1,5 +1,6 @@
 #include "core/Properties.h"
 
+#include "core/AyarKonumlari.h"
 #include "core/Cipher.h"
 #include "core/db/Query.h"
 #include "core/CoreSql.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QString kIni = QStringLiteral("Ayarlar.ini");
 // The edition's former and current database server addresses: a workstation still set up for the
 // former one is moved to the current one when the program starts.
 const QString kFormerHost = QStringLiteral("eski.selvik.example");
@@ -33,7 +33,7 @@ bool TProperties::s_demoIstendi = false;
 
 TProperties::TProperties(const QString& programFolder)
     : m_folder(programFolder.isEmpty() ? ::programFolder() : programFolder),
-      m_iniFile(QDir(m_folder).filePath(kIni)) {
+      m_iniFile(KurulumAyarDosyasi(m_folder)) {
   // The file is read once: a broken file is one problem, reported once by the caller, and the
   // values stay empty (an empty host makes the login report that the server cannot be reached).
   try {
@@ -59,9 +59,11 @@ TProperties::TProperties(const QString& programFolder)
   // Move a workstation still pointing at the former server to the current one.
   const QString host = readConnect(QStringLiteral("Host"));
   if (!host.isEmpty() && host.compare(kFormerHost, Qt::CaseInsensitive) == 0) {
+    // The file is written where the user may write it; a read-only installation still connects
+    // to the current server.
     const QString stored = cipher::aesEncrypt(kCurrentHost, settingsKey());
-    if (IniYaz(m_iniFile, QStringLiteral("Connect"), QStringLiteral("Host"), stored))
-      m_ini.insert(QStringLiteral("Connect/Host"), stored);
+    IniYaz(m_iniFile, QStringLiteral("Connect"), QStringLiteral("Host"), stored);
+    m_ini.insert(QStringLiteral("Connect/Host"), stored);
   }
 }
 

@@ -15,7 +15,8 @@ class Connection;
 
 class TProperties {
  public:
-  // `programFolder` holds Ayarlar.ini; empty means the folder of the program file.
+  // Ayarlar.ini is read from `programFolder` (empty: the folder of the program file), or from the
+  // system's settings folder when the program's folder has none (KurulumAyarDosyasi).
   explicit TProperties(const QString& programFolder = QString());
 
   // ---- edition constants of this edition ----
@@ -111,6 +112,7 @@ class TProperties {
   // Ayarlar.ini exists but could not be read: its values are empty. The caller says so, once.
   bool iniHatasi() const { return m_iniHatasi; }
 
+  // The installation's settings file that was read (it may not exist).
   QString settingsFile() const { return m_iniFile; }
   QString programFolder() const { return m_folder; }
   // Key of the settings ciphers, built from the program key.

@@ -1,11 +1,15 @@
 #include "core/PropertyStore.h"
 
+#include "core/AyarKonumlari.h"
+
+#include <QDir>
 #include <QObject>
 #include <QVariant>
 
 TPropertyStore::TPropertyStore(const QString& company, const QString& file)
-    : m_settings(file.isEmpty() ? std::make_unique<QSettings>(QStringLiteral("Kavlena"), company)
-                                : std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
+    : m_settings(std::make_unique<QSettings>(
+          file.isEmpty() ? QDir(KullaniciAyarKlasoru()).filePath(company + QStringLiteral(".conf")) : file,
+          QSettings::IniFormat)) {}
 
 void TPropertyStore::add(QObject* object, const char* property) {
   if (!object || object->objectName().isEmpty()) return;

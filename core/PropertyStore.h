@@ -1,6 +1,7 @@
 #pragma once
 // The remembered control properties of the current user (check-box states, column widths and
-// visibility): kept in the user's native settings under the firm identifier, given back to each
+// visibility): kept in the user's configuration folder (KullaniciAyarKlasoru) in a file named
+// after the firm identifier, given back to each
 // control when it registers (as its page is built) and saved when the main window closes.
 #include <QPointer>
 #include <QSettings>
@@ -13,8 +14,7 @@ class QObject;
 
 class TPropertyStore {
  public:
-  // `company` names the store (the firm identifier); `file` replaces the user's native settings
-  // with an INI file (tests, portable installations).
+  // `company` names the store (the firm identifier); `file` replaces the user's file (tests).
   explicit TPropertyStore(const QString& company, const QString& file = QString());
 
   // Remembers `property` of `object` under the object's name (which must be unique and stable) and

@@ -67,50 +67,48 @@ void TWebSayfasi::btnRefreshClick() {
 
 QString TWebSayfasi::durum() const { return m_lblDurum->text(); }
 
+namespace {
+
+ListPageSpec katalogSpec(std::function<void(int)> ac) {
+  ListPageSpec s{QStringLiteral("view_kataloglar"), sql::messaging::KatalogListesi, {},
+                 {grid::GridColumn{QStringLiteral("katalogisim"), QStringLiteral("Katalog Adresleri"), 260},
+                  grid::GridColumn{QStringLiteral("katalogadres"), QStringLiteral("katalogadres"), 200}.hidden()},
+                 QString()};
+  s.readAll = true;  // a short list: the connection is free again for the next statement
+  s.doubleClick = std::move(ac);
+  return s;
+}
+
+ListPageSpec bildirimSpec() {
+  ListPageSpec s{QStringLiteral("grdPlasiyerBildirim"), sql::messaging::PlasiyerBildirim, {},
+                 {grid::GridColumn{QStringLiteral("BASLIK"), QStringLiteral("Başlık"), 220},
+                  grid::GridColumn{QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 700}},
+                 QString()};
+  s.readAll = true;
+  return s;
+}
+
+}  // namespace
+
 TKatalogSayfasi::TKatalogSayfasi(QWidget* parent) : QWidget(parent) {
   auto* l = new QHBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   auto* ayirici = new QSplitter(this);
-  m_grid = new grid::Grid(ayirici);
-  m_grid->setObjectName(QStringLiteral("view_kataloglar"));
-  m_grid->setColumns({grid::GridColumn{QStringLiteral("katalogisim"), QStringLiteral("Katalog Adresleri"), 260},
-                      grid::GridColumn{QStringLiteral("katalogadres"), QStringLiteral("katalogadres"), 200}});
-  m_grid->setColumnVisible(QStringLiteral("katalogadres"), false);
+  m_liste = new ListPage(katalogSpec([this](int row) { view_kataloglarDblClick(row); }), ayirici);
   m_web = new TWebSayfasi(ayirici);
-  ayirici->addWidget(m_grid);
+  ayirici->addWidget(m_liste);
   ayirici->addWidget(m_web);
   ayirici->setStretchFactor(1, 1);
   ayirici->setSizes({280, 900});
   l->addWidget(ayirici);
-  connect(m_grid, &grid::Grid::cellDoubleClicked, this, [this](int row, const QString&) { view_kataloglarDblClick(row); });
 }
 
-void TKatalogSayfasi::yukle(db::Connection& conn) {
-  db::Query q(conn, sql::messaging::KatalogListesi);
-  q.open();
-  // A short list: read to its end, so the connection is free for the next statement.
-  q.rowSet()->fetchAll();
-  m_grid->setRowSet(q.rowSet());
-}
+void TKatalogSayfasi::yukle(db::Connection& conn) { m_liste->load(conn); }
 
 void TKatalogSayfasi::view_kataloglarDblClick(int row) {
-  if (row < 0 || row >= m_grid->rowCount()) return;
-  m_web->ac(m_grid->model()->row(row).str(QStringLiteral("katalogadres")));
+  grid::Grid* g = m_liste->grid();
+  if (row < 0 || row >= g->rowCount()) return;
+  m_web->ac(g->model()->row(row).str(QStringLiteral("katalogadres")));
 }
 
-TPlasiyerBildirimSayfasi::TPlasiyerBildirimSayfasi(QWidget* parent) : QWidget(parent) {
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  m_grid = new grid::Grid(this);
-  m_grid->setObjectName(QStringLiteral("grdPlasiyerBildirim"));
-  m_grid->setColumns({grid::GridColumn{QStringLiteral("BASLIK"), QStringLiteral("Başlık"), 220},
-                      grid::GridColumn{QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 700}});
-  l->addWidget(m_grid);
-}
-
-void TPlasiyerBildirimSayfasi::yukle(db::Connection& conn) {
-  db::Query q(conn, sql::messaging::PlasiyerBildirim);
-  q.open();
-  q.rowSet()->fetchAll();
-  m_grid->setRowSet(q.rowSet());
-}
+TPlasiyerBildirimSayfasi::TPlasiyerBildirimSayfasi(QWidget* parent) : ListPage(bildirimSpec(), parent) {}

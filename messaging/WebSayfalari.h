@@ -3,6 +3,8 @@
 // list with its viewer, and the salesmen's notices. The embedded browser is made on first use
 // (and the shared browser cache is cleared once then); a page address is opened only when it is
 // an http or https address.
+#include "ui/common/ListPage.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -42,29 +44,27 @@ class TWebSayfasi : public QWidget {
   int m_yukleme = 0;
 };
 
-// tabKatalog: the list of catalogues ("Katalog Adresleri") and the viewer on the right.
+// tabKatalog: the list of catalogues ("Katalog Adresleri", a list page) and the viewer on the
+// right, which a double click on a catalogue opens.
 class TKatalogSayfasi : public QWidget {
   Q_OBJECT
  public:
   explicit TKatalogSayfasi(QWidget* parent = nullptr);
   void yukle(db::Connection& conn);  // "EXEC ap_KatalogListesi"
   void view_kataloglarDblClick(int row);
-  grid::Grid* grdKataloglar() const { return m_grid; }
+  grid::Grid* grdKataloglar() const { return m_liste->grid(); }
   TWebSayfasi* goruntuleyici() const { return m_web; }
 
  private:
-  grid::Grid* m_grid;
+  ListPage* m_liste;
   TWebSayfasi* m_web;
 };
 
 // tabPlasiyerBildirim: "Başlık" and "Açıklama" of the notices, reloaded at each showing.
-class TPlasiyerBildirimSayfasi : public QWidget {
+class TPlasiyerBildirimSayfasi : public ListPage {
   Q_OBJECT
  public:
   explicit TPlasiyerBildirimSayfasi(QWidget* parent = nullptr);
-  void yukle(db::Connection& conn);  // "EXEC ap_PlasiyerBildirim"
-  grid::Grid* grdBildirim() const { return m_grid; }
-
- private:
-  grid::Grid* m_grid;
+  void yukle(db::Connection& conn) { load(conn); }  // "EXEC ap_PlasiyerBildirim"
+  grid::Grid* grdBildirim() const { return grid(); }
 };

@@ -1,5 +1,7 @@
 #include "support/VersiyonKontrol.h"
 
+#include "core/AyarKonumlari.h"
+
 #include "core/db/Query.h"
 #include "support/SupportSql.h"
 
@@ -14,4 +16,14 @@ QString GerekenVersiyon(db::Connection& conn) {
   db::Query q(conn, sql::support::Versiyon);
   q.open();
   return q.next() ? q.str(QStringLiteral("VERSIYON")) : QString();
+}
+
+bool YoneticiGuncellemesi(const QString& programKlasoru) {
+  return KurulumTuruBul(programKlasoru) == KurulumTuru::PaketKurulumu;
+}
+
+QString YoneticiGuncellemesiMesaji(const QString& yeniVersiyon, const QString& programVersiyonu) {
+  return QStringLiteral("Programın yeni sürümü (%1) sistem yöneticinizin kurmasını bekliyor.\n"
+                        "Bu bilgisayarda kurulu sürüm: %2")
+      .arg(yeniVersiyon.trimmed().isEmpty() ? QStringLiteral("?") : yeniVersiyon.trimmed(), programVersiyonu);
 }

@@ -11,6 +11,12 @@ class Connection;
 // every user into an update); an empty required version differs from every program version.
 bool VersiyonFarkli(const QString& gereken, const QString& programVersiyonu);
 
+// A copy the package manager installed (or one in a folder the user cannot write) is not
+// replaced by the program: the user is told, with both versions, that the new version waits for
+// the administrator, instead of downloading what could not be installed.
+bool YoneticiGuncellemesi(const QString& programKlasoru);
+QString YoneticiGuncellemesiMesaji(const QString& yeniVersiyon, const QString& programVersiyonu);
+
 // The version timer's check: VERSIYON of the first row of tb_ayarlar (empty when there is none).
 // A database error reaches the caller as db::DbError.
 QString GerekenVersiyon(db::Connection& conn);

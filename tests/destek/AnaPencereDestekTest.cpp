@@ -3,9 +3,11 @@
 #include "app/ListeMain.h"
 #include "catalogue/AramaSayfasi.h"
 #include "core/AppContext.h"
+#include "core/AyarKonumlari.h"
 #include "core/DataListeModul.h"
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "core/db/Query.h"
 #include "ui/common/grid/Grid.h"
 #include "core/Utilities.h"
@@ -17,6 +19,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +95,54 @@ TEST_F(AnaPencereDestekTest, VersionTimerOffersTheUpdateOnceAndStaysOff) {
   EXPECT_EQ(p.questions(), QStringList{QStringLiteral("Programdan çıkılacak eminmisiniz?.")});
   EXPECT_NE(App().props, nullptr) << "the window did not close";
   EXPECT_FALSE(frm->TimerVersiyonKontrol.isActive());
+}
+
+// A packaged copy is replaced by the package manager, never by itself: the version timer tells the
+// user that the new version waits for the administrator, with both versions, opens no wizard and
+// does not close the program; at login the program ends after saying so.
+TEST_F(AnaPencereDestekTest, PackagedCopyLeavesTheUpdateToTheAdministrator) {
+  frm->ProgramClose();
+  ASSERT_TRUE(QDir(klasor.path()).mkpath(QStringLiteral("usr/bin")));
+  ASSERT_TRUE(QDir(klasor.path()).mkpath(QStringLiteral("usr/share/kavlena")));
+  QFile isaret(QDir(klasor.filePath(QStringLiteral("usr/bin"))).filePath(QLatin1String(kPaketIsareti)));
+  ASSERT_TRUE(isaret.open(QIODevice::WriteOnly));
+  isaret.close();
+  frm = std::make_unique<TfrmListeMain>(nullptr, klasor.filePath(QStringLiteral("usr/bin")));
+  testsupport::anaPencereyiBagla(*frm, data, database);
+  if (!data.dbSirket.isOpen()) data.dbSirket.open(database.source());
+  App().GirisBasarili = true;
+  db::Query(conn, {"t.versiyon", "update tb_ayarlar set VERSIYON = :V"}).bind(QStringLiteral("V"), QStringLiteral("9.9.9.9")).exec();
+
+  ScriptedPrompter p;
+  bool sihirbazAcildi = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* w = qobject_cast<TGuncellemeSihirbazi*>(QApplication::activeModalWidget())) {
+      sihirbazAcildi = true;
+      w->reject();
+    }
+  });
+  frm->TimerVersiyonKontrolTimer();
+  EXPECT_FALSE(sihirbazAcildi);
+  ASSERT_EQ(p.messages().size(), 1);
+  EXPECT_TRUE(p.messages()[0].contains(QStringLiteral("9.9.9.9"))) << p.messages()[0].toStdString();
+  EXPECT_TRUE(p.messages()[0].contains(ProgramVersiyonu())) << p.messages()[0].toStdString();
+  EXPECT_TRUE(p.questions().isEmpty());
+  EXPECT_NE(App().props, nullptr) << "the window stays open";
+  EXPECT_FALSE(frm->TimerVersiyonKontrol.isActive());
+
+  // At login a version the server requires ends the packaged copy after the same news.
+  App().props->Versiyon = QStringLiteral("9.9.9.8");
+  QTimer::singleShot(0, [&] {
+    if (auto* w = qobject_cast<TGuncellemeSihirbazi*>(QApplication::activeModalWidget())) {
+      sihirbazAcildi = true;
+      w->reject();
+    }
+  });
+  EXPECT_FALSE(frm->VersiyonKontrol());
+  EXPECT_FALSE(sihirbazAcildi);
+  ASSERT_EQ(p.messages().size(), 2);
+  EXPECT_TRUE(p.messages()[1].contains(QStringLiteral("9.9.9.8"))) << p.messages()[1].toStdString();
+  EXPECT_FALSE(App().GirisBasarili);
 }
 
 TEST_F(AnaPencereDestekTest, BrandChosenOnTheSupplierBoardFillsTheBrandBoxAndSearches) {

@@ -2,12 +2,15 @@
 // window stays for another try, and what a success leaves behind.
 #include "tests/login/GirisFixture.h"
 
+#include "core/AyarKonumlari.h"
 #include "core/IstasyonProfili.h"
 #include "core/db/DbError.h"
 #include "ui/common/GirisEkrani.h"
 #include "core/Utilities.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -280,6 +283,73 @@ TEST_F(GirisEkraniTest, ProfilYoksaPencereAcilmaz) {
   EXPECT_EQ(frm.exec(), int(QDialog::Rejected));
   EXPECT_EQ(prompter->messages(), QStringList{TfrmGirisEkrani::kProfilYok});
   EXPECT_FALSE(App().GirisBasarili);
+}
+
+// The login window's choices are the user's: they go to the user's configuration folder and the
+// installation's Ayarlar.ini is left as it is (it may be shared, or read-only). Choices an older
+// version remembered in Ayarlar.ini are still offered until the user's own replace them.
+TEST_F(GirisEkraniTest, HatirlananlarKullanicininKlasorunde) {
+  istasyon(1, 1, QStringLiteral("120.01.0001"));
+  IniYaz(QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QStringLiteral("120.01.0003"));
+  const QString kurulum = QDir(ayarlar.path()).filePath(QStringLiteral("Ayarlar.ini"));
+  auto icerik = [](const QString& dosya) {
+    QFile f(dosya);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray once = icerik(kurulum);
+  auto pencere = [&](const QString& kod) {
+    TfrmGirisEkrani frm(*data);
+    QString kasa;
+    frm.setSifreKasasi(std::make_unique<SahteKasa>(false, &kasa));
+    frm.show();
+    auto* edt = frm.findChild<QLineEdit*>(QStringLiteral("edtKullaniciKodu"));
+    const QString gelen = edt->text();
+    if (!kod.isEmpty()) {
+      edt->setText(kod);
+      frm.findChild<QLineEdit*>(QStringLiteral("edtKullaniciSifre"))->setText(QStringLiteral("1234"));
+      frm.findChild<QPushButton*>(QStringLiteral("btnGiris"))->click();
+      EXPECT_EQ(frm.sonSonuc(), 0);
+    }
+    return gelen;
+  };
+
+  EXPECT_EQ(pencere(QStringLiteral("120.01.0001")), QStringLiteral("120.01.0003"));  // the older file's choice
+  EXPECT_EQ(icerik(kurulum), once);
+  const QString kullanici = KullaniciAyarDosyasi();
+  EXPECT_EQ(IniOku(kullanici, QStringLiteral("Giris"), QStringLiteral("bayi_kodu")), QStringLiteral("120.01.0001"));
+  EXPECT_EQ(IniOku(kullanici, QStringLiteral("Giris"), QStringLiteral("Terminal")), QStringLiteral("1"));
+  EXPECT_EQ(IniOku(kullanici, QStringLiteral("Giris"), QStringLiteral("PassChk")), QStringLiteral("0"));
+  EXPECT_EQ(pencere(QString()), QStringLiteral("120.01.0001"));
+
+  // Another user of the machine sees none of it.
+  const QString birinci = KullaniciAyarKlasoru();
+  setKullaniciAyarKlasoru(ayarlar.filePath(QStringLiteral("ikinci")));
+  EXPECT_EQ(pencere(QString()), QStringLiteral("120.01.0003"));
+  setKullaniciAyarKlasoru(birinci);
+}
+
+// A packaged installation keeps its settings in /etc/kavlena; a file beside the program (a copy
+// in a folder of its own) comes first.
+TEST_F(GirisEkraniTest, KurulumAyarlariEtcKlasorunden) {
+  QDir().mkpath(SistemAyarKlasoru());
+  const QString sistem = QDir(SistemAyarKlasoru()).filePath(QStringLiteral("Ayarlar.ini"));
+  const QString yaninda = QDir(ayarlar.path()).filePath(QStringLiteral("Ayarlar.ini"));
+  IniYaz(sistem, QStringLiteral("Istasyon"), QStringLiteral("GirisSekli"), QStringLiteral("0"));
+  IniYaz(sistem, QStringLiteral("Istasyon"), QStringLiteral("KullaniciKodu"), QStringLiteral("PLS01"));
+  IniYaz(sistem, QStringLiteral("Edition"), QStringLiteral("Firma"), QStringLiteral("Deneme"));
+  QFile::remove(yaninda);
+
+  EXPECT_EQ(KurulumAyarDosyasi(), sistem);
+  EXPECT_EQ(TProperties(ayarlar.path()).FCompanyBr, QStringLiteral("Deneme"));
+  const auto profil = IstasyonProfili::Oku(false);
+  ASSERT_TRUE(profil);
+  EXPECT_EQ(profil->GirisSekli, 0);
+  EXPECT_EQ(profil->KullaniciKodu, QStringLiteral("PLS01"));
+
+  istasyon(1, 2, QStringLiteral("120.01.0001"));
+  EXPECT_EQ(KurulumAyarDosyasi(), yaninda);
+  EXPECT_EQ(TProperties(ayarlar.path()).FCompanyBr, QStringLiteral("Selvik"));
+  EXPECT_EQ(IstasyonProfili::Oku(false)->Terminal, 2);
 }
 
 }  // namespace

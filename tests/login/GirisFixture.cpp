@@ -1,5 +1,6 @@
 #include "tests/login/GirisFixture.h"
 
+#include "core/AyarKonumlari.h"
 #include "core/Cipher.h"
 #include "core/Utilities.h"
 
@@ -11,6 +12,10 @@ void GirisTestBase::SetUp() {
   StandinTest::SetUp();
   qunsetenv("KAVLENA_ISTASYON");
   setProgramFolder(ayarlar.path());
+  // Each test is a user of its own, on a machine without /etc/kavlena.
+  m_oncekiKullanici = KullaniciAyarKlasoru();
+  setKullaniciAyarKlasoru(ayarlar.filePath(QStringLiteral("kullanici")));
+  setSistemAyarKlasoru(ayarlar.filePath(QStringLiteral("etc")));
   props = std::make_unique<TProperties>(ayarlar.path());
   user = std::make_unique<TProgramUser>();
   data = std::make_unique<TDataListeModul>();
@@ -32,6 +37,7 @@ void GirisTestBase::TearDown() {
   data.reset();
   prompter.reset();
   setProgramFolder(QString());
+  setKullaniciAyarKlasoru(m_oncekiKullanici);
 }
 
 void GirisTestBase::istasyon(int girisSekli, int terminal, const QString& kod) {
@@ -51,7 +57,7 @@ void GirisTestBase::sunucu(const QString& host, int port) {
 }
 
 QString GirisTestBase::ini(const QString& section, const QString& key) const {
-  return IniOku(QStringLiteral("Ayarlar.ini"), section, key);
+  return HatirlananOku(section, key);
 }
 
 QVariant GirisTestBase::deger(const db::Statement& s, const QVariantMap& params, const QString& column) {

@@ -43,6 +43,8 @@ class GirisTestBase : public StandinTest {
   void istasyon(int girisSekli, int terminal, const QString& kod);
   // Names the database host and port in Ayarlar.ini, enciphered as the installation does.
   void sunucu(const QString& host, int port);
+  // A value the program remembers for the user (the user's file, else what an older version
+  // left in Ayarlar.ini).
   QString ini(const QString& section, const QString& key) const;
   // Runs a statement of the test on the test's own connection.
   QVariant deger(const db::Statement& s, const QVariantMap& params, const QString& column);
@@ -53,6 +55,9 @@ class GirisTestBase : public StandinTest {
   std::unique_ptr<TProgramUser> user;
   std::unique_ptr<TDataListeModul> data;
   std::unique_ptr<ScriptedPrompter> prompter;
+
+ private:
+  QString m_oncekiKullanici;
 };
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 #include "ui/common/OnlineMusteri.h"
 #include "ui/common/grid/Grid.h"
 
+#include <QPushButton>
 #include <QSet>
 
 using namespace testsupport;
@@ -58,6 +59,21 @@ TEST_F(OnlineMusteriTest, TwoLoginsOneLogout) {
   EXPECT_TRUE(kodlar(OnlineMusteriler(conn, plasiyeri(kalan), firma), "cari_kod").contains(kalan));
   EXPECT_FALSE(kodlar(OnlineMusteriler(conn, QStringLiteral("PLS-YOK"), firma), "cari_kod").contains(kalan));
   EXPECT_TRUE(kodlar(OnlineMusteriler(conn, QString(), QStringLiteral("BaskaFirma")), "cari_kod").isEmpty());
+
+  // The salesman's page: "Yenile" asks again, for the salesman of that moment.
+  QString plasiyer = plasiyeri(kalan);
+  TOnlineMusteriSayfasi sayfa(conn, [&] { return plasiyer; }, [&] { return firma; });
+  auto sayfada = [&] {
+    sayfa.findChild<QPushButton*>(QStringLiteral("btnYenile"))->click();
+    QSet<QString> out;
+    for (int r = 0; r < sayfa.grdOnline()->rowCount(); ++r) out << sayfa.grdOnline()->model()->row(r).str("cari_kod");
+    return out;
+  };
+  const QSet<QString> ilk = sayfada();
+  EXPECT_TRUE(ilk.contains(kalan));
+  EXPECT_FALSE(ilk.contains(cikan));
+  plasiyer = QStringLiteral("PLS-YOK");
+  EXPECT_FALSE(sayfada().contains(kalan));
 
   // The customer panel's "Online" mode reads the same sessions.
   props->SepetRehber_HizliCari = true;

@@ -1,6 +1,7 @@
 #include "ui/common/GirisEkrani.h"
 
 #include "core/AppContext.h"
+#include "core/AyarKonumlari.h"
 #include "core/DataListeModul.h"
 #include "core/IstasyonProfili.h"
 #include "core/MusteriYukle.h"
@@ -24,16 +25,11 @@ const QString TfrmGirisEkrani::kProfilYok = QStringLiteral(
 
 namespace {
 
-const QString kIni = QStringLiteral("Ayarlar.ini");
 const QString kGiris = QStringLiteral("Giris");
-// A broken settings file is reported once at start-up; here its values are simply missing.
-QString girisAyari(const QString& key, const QString& varsayilan) {
-  try {
-    return IniOku(kIni, kGiris, key, varsayilan);
-  } catch (const IniOkumaHatasi&) {
-    return varsayilan;
-  }
-}
+// The window's remembered choices belong to the user, in the user's configuration folder; the
+// program's folder is not written (HatirlananOku also reads what older versions left there).
+QString girisAyari(const QString& key, const QString& varsayilan) { return HatirlananOku(kGiris, key, varsayilan); }
+void girisAyariYaz(const QString& key, const QString& deger) { HatirlananYaz(kGiris, key, deger); }
 
 // Boolean values of the settings file: "-1" (or any other non-zero number) and "True" are true.
 bool iniBool(const QString& text) {
@@ -182,8 +178,8 @@ bool TfrmGirisEkrani::GirisYap() {
   m_sonSonuc = m_data.KullaniciGirisTest(kod, sifre, fGirisSekli, false);
   switch (m_sonSonuc) {
     case TDataListeModul::grBasarili:
-      IniYaz(kIni, kGiris, QStringLiteral("bayi_kodu"), kod);
-      IniYaz(kIni, kGiris, QStringLiteral("Terminal"), QString::number(App().user->TerninalNo));
+      girisAyariYaz(QStringLiteral("bayi_kodu"), kod);
+      girisAyariYaz(QStringLiteral("Terminal"), QString::number(App().user->TerninalNo));
       App().GirisBasarili = true;
       if (fGirisSekli == 1) MusteriYukle(m_data.dbSirket, *App().user, kod);
       if (SifreDegisimi::IlkSifreMi(sifre)) App().SifreDegistirilmeli = true;
@@ -211,11 +207,15 @@ bool TfrmGirisEkrani::GirisYap() {
 }
 
 void TfrmGirisEkrani::FormClose() {
-  IniYaz(kIni, kGiris, QStringLiteral("local"), iniBoolText(ui->chkLocal->isChecked()));
-  IniYaz(kIni, kGiris, QStringLiteral("PassChk"), iniBoolText(ui->chkSifre->isChecked()));
-  // The settings file never holds the password, not even encoded: a value left there by an older
-  // version is wiped here.
-  IniYaz(kIni, kGiris, QStringLiteral("Pass"), QString());
+  girisAyariYaz(QStringLiteral("local"), iniBoolText(ui->chkLocal->isChecked()));
+  girisAyariYaz(QStringLiteral("PassChk"), iniBoolText(ui->chkSifre->isChecked()));
+  // No settings file holds the password, not even encoded: a value an older version left in the
+  // installation's file is wiped there (the one write into it, and only while it holds one).
+  const QString kurulum = KurulumAyarDosyasi();
+  if (!girisAyari(QStringLiteral("Pass"), QString()).isEmpty()) {
+    girisAyariYaz(QStringLiteral("Pass"), QString());
+    IniYaz(kurulum, kGiris, QStringLiteral("Pass"), QString());
+  }
   if (m_kasa && m_kasa->kullanilabilir()) {
     if (ui->chkSifre->isChecked())
       m_kasa->yaz(ui->edtKullaniciSifre->text());

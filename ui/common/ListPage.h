@@ -1,8 +1,10 @@
 #pragma once
-// A read-only list page is a declaration: what to call with which parameters and which columns
-// to show. One ListPage runs it: the button ("Getir" unless told otherwise) binds the
-// parameters as they are at that moment, runs the statement and shows the rows in the grid,
-// whose footer totals the summed columns and whose menu exports to Excel.
+// A read-only list page is a declaration: what to call with which parameters, which columns to
+// show with which formats and sums, and what a double click opens. One ListPage runs it: the
+// button ("Getir" unless told otherwise) binds the parameters as they are at that moment, runs
+// the statement and shows the rows in the grid, whose footer totals the summed columns and whose
+// menu exports to Excel. A page only gets a subclass for real behaviour of its own (criteria
+// boxes, a signal its owner listens to).
 //
 //   ListPageSpec spec{QStringLiteral("grdBABS"), sql::account::BABS,
 //                     {{QStringLiteral("CARIKOD"), [&] { return QVariant(user.CariKodu); }}},
@@ -36,15 +38,28 @@ struct ListPageSpec {
   QString buttonCaption = QStringLiteral("Getir");  // empty: no button, the owner calls load()
   std::function<bool()> canLoad;  // when set and false, load() does nothing
   int timeoutSec = 0;             // 0: the connection's
+  // A short list is read to its end at once, so the connection is free for the next statement
+  // (a long one is read in blocks as the user scrolls).
+  bool readAll = false;
+  // After a load the last row has the focus (lists in date order end with the newest); with readAll.
+  bool focusLastRow = false;
+  // What a double click on a row opens; the row's index in the grid.
+  std::function<void(int row)> doubleClick;
+  QString layoutKey;  // key of the remembered column layout; empty: `name`
 };
 
 class ListPage : public QWidget {
   Q_OBJECT
  public:
   ListPage(db::Connection& connection, ListPageSpec spec, QWidget* parent = nullptr);
+  // A page whose owner names the connection at each load (load(connection)); until then its
+  // button does nothing.
+  explicit ListPage(ListPageSpec spec, QWidget* parent = nullptr);
 
   // Runs the statement and shows its rows; database errors reach the caller.
   void load();
+  // The same on `connection`, which the page then keeps for its button.
+  void load(db::Connection& connection);
   void clear();
   grid::Grid* grid() const { return m_grid; }
   QPushButton* button() const { return m_button; }  // null without one
@@ -56,7 +71,7 @@ class ListPage : public QWidget {
   void loaded(int rows);
 
  private:
-  db::Connection& m_connection;
+  db::Connection* m_connection = nullptr;
   ListPageSpec m_spec;
   grid::Grid* m_grid;
   QPushButton* m_button = nullptr;
