@@ -21,10 +21,8 @@
 #include "ui/common/grid/Grid.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QTabWidget>
 #include <QDate>
-#include <QMenu>
 
 namespace {
 
@@ -51,7 +49,8 @@ AramaKolonGorunumu aramaGorunumu(katalog::TAramaSayfasi* arama) {
 }
 
 // The stock list and the basket: a product picked in the list goes to the basket's add dialog;
-// the list's salesman hint and "Ürün Sepet Müşteri Listesi" read the baskets.
+// the list's salesman hint and "Ürün Sepet Müşteri Listesi" read the baskets; the list's column
+// settings reach the basket grid.
 void aramaVeSepet(TfrmListeMain& frm, katalog::TAramaSayfasi* arama, sepet::TSepetKontrolcu* sepet) {
   TOturum& o = frm.oturum();
   sepet->setAramaGorunumu([arama] { return aramaGorunumu(arama); });
@@ -60,13 +59,11 @@ void aramaVeSepet(TfrmListeMain& frm, katalog::TAramaSayfasi* arama, sepet::TSep
     return TedarikSiparisGetir(o.dbSirket(), kod) + QLatin1Char('\r') +
            MusteriSiparisGetir(o.dbSirket(), kod, o.user().isSalesman());
   };
-  QAction* a = arama->grdArama()->contextMenu()->addAction(QStringLiteral("Ürün Sepet Müşteri Listesi"));
-  a->setObjectName(QStringLiteral("mnUrunSepetMusteriListesi"));
-  a->setVisible(false);  // until the visibility says otherwise
-  QObject::connect(a, &QAction::triggered, arama, [arama, &o, &frm] {
-    grid::Grid* g = arama->grdArama();
-    if (g->rowCount() == 0 || g->currentRow() < 0) return;
-    sepet::TfrmUrunSepetListesi liste(o.dbSirket(), g->currentRowData().str(QStringLiteral("STOK_KODU")), &frm);
+  QObject::connect(arama, &katalog::TAramaSayfasi::kolonAyarlariDegisti, sepet->sepetSayfasi(),
+                   &sepet::TSepetSayfasi::KolonAyarlariUygula);
+  // "Ürün Sepet Müşteri Listesi" of the stock list (salesmen; the page shows the entry).
+  QObject::connect(arama, &katalog::TAramaSayfasi::urunSepetMusteriListesi, &frm, [&o, &frm](const QString& stokKodu) {
+    sepet::TfrmUrunSepetListesi liste(o.dbSirket(), stokKodu, &frm);
     execModal(liste);
   });
 }

@@ -1,6 +1,7 @@
 #include "catalogue/Arama.h"
 
 #include "catalogue/CatalogueSql.h"
+#include "core/SunucuNesnesi.h"
 #include "core/db/Query.h"
 
 namespace katalog {
@@ -116,6 +117,21 @@ void aramaGunluguYaz(db::Connection& conn, const AramaGunlugu& g) {
   q.bind(QStringLiteral("AKTIFSURE"), g.aktifSaniye / 60);
   q.bind(QStringLiteral("LOGINID"), g.loginId);
   q.exec();
+}
+
+void aramaGunluguGuncelle(db::Connection& conn, const AramaGunlugu& g) {
+  db::Query q(conn, sql::catalogue::AramaGunluguGuncelle);
+  q.bind(QStringLiteral("SONUC"), g.sonuc);
+  q.bind(QStringLiteral("LOGINID"), g.loginId);
+  q.bind(QStringLiteral("KULLID"), g.kullId);
+  q.bind(QStringLiteral("TERMINALNO"), g.terminalNo);
+  try {
+    q.exec();
+  } catch (const db::DbError& e) {
+    // A log without its key column (the upgrade script adds it) keeps the row of the search as
+    // it was written.
+    if (sunucu::eksikNesne(e, QStringLiteral("INCKEYNO")).isEmpty()) throw;
+  }
 }
 
 }  // namespace katalog
