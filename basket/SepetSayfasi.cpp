@@ -206,7 +206,8 @@ void TSepetSayfasi::kolonlariKur() {
       ikon("muadil", "M", 30,
            {{QStringLiteral("1"), {katalog::katalogSimgesi(0), {}}}, {QStringLiteral("2"), {katalog::katalogSimgesi(1), {}}}})
           .withHint([](const GridRow& r) { return katalog::muadilIpucu(r.integer(QStringLiteral("muadil")), true); }),
-      sayi("miktar", QStringLiteral("Miktar"), 60, "#,##0.").sumBy(grid::SumKind::Sum),
+      // Wide enough for its footer, "T.Miktar" and the total.
+      sayi("miktar", QStringLiteral("Miktar"), 90, "#,##0.").sumBy(grid::SumKind::Sum),
       ikon("stok_durum", "Stok Durumu", 50, durum).withHint(ipucu("stok_durum")),
       ikon("stok_durum1", "2", 40, durum).withHint(ipucu("stok_durum1")),
       ikon("stok_durum2", "3", 40, durum).withHint(ipucu("stok_durum2")),

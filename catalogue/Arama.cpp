@@ -108,23 +108,28 @@ db::RowSetPtr stokAra(db::Connection& conn, bool resimli, const QVariantMap& kri
   return q.rowSet();
 }
 
-void aramaGunluguYaz(db::Connection& conn, const AramaGunlugu& g) {
-  db::Query q(conn, sql::catalogue::AramaGunlugu);
+namespace {
+// Who searched, from where, in which login, and how many rows: what the writing and the later
+// update of a log row both name.
+void gunlukSatiriniBagla(db::Query& q, const AramaGunlugu& g) {
   q.bind(QStringLiteral("KULLID"), g.kullId);
   q.bind(QStringLiteral("TERMINALNO"), g.terminalNo);
-  q.bind(QStringLiteral("KISIT1"), g.kisit);
   q.bind(QStringLiteral("SONUC"), g.sonuc);
-  q.bind(QStringLiteral("AKTIFSURE"), g.aktifSaniye / 60);
   q.bind(QStringLiteral("LOGINID"), g.loginId);
+}
+}  // namespace
+
+void aramaGunluguYaz(db::Connection& conn, const AramaGunlugu& g) {
+  db::Query q(conn, sql::catalogue::AramaGunlugu);
+  gunlukSatiriniBagla(q, g);
+  q.bind(QStringLiteral("KISIT1"), g.kisit);
+  q.bind(QStringLiteral("AKTIFSURE"), g.aktifSaniye / 60);
   q.exec();
 }
 
 void aramaGunluguGuncelle(db::Connection& conn, const AramaGunlugu& g) {
   db::Query q(conn, sql::catalogue::AramaGunluguGuncelle);
-  q.bind(QStringLiteral("SONUC"), g.sonuc);
-  q.bind(QStringLiteral("LOGINID"), g.loginId);
-  q.bind(QStringLiteral("KULLID"), g.kullId);
-  q.bind(QStringLiteral("TERMINALNO"), g.terminalNo);
+  gunlukSatiriniBagla(q, g);
   try {
     q.exec();
   } catch (const db::DbError& e) {
