@@ -1,6 +1,7 @@
 #include "app/Kontrolculer.h"
 
 #include "account/FaturaTahsilatDenetcisi.h"
+#include "account/FrmFaturaDetay.h"
 #include "account/FinansKontrolcu.h"
 #include "account/FinansSayfasi.h"
 #include "app/ListeMain.h"
@@ -15,6 +16,8 @@
 #include "core/ProgramUser.h"
 #include "messaging/MesajKontrolcu.h"
 #include "orders/SiparisKontrolcu.h"
+#include "reports/RaporKontrolcu.h"
+#include "reports/StokHareket.h"
 #include "support/DestekKontrolcu.h"
 #include "ui/common/CariKontrolcu.h"
 #include "ui/common/Prompter.h"
@@ -78,8 +81,9 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   auto finans = std::make_unique<TFinansKontrolcu>(frm);
   auto mesaj = std::make_unique<TMesajKontrolcu>(frm);
   auto destek = std::make_unique<TDestekKontrolcu>(frm);
+  auto rapor = std::make_unique<TRaporKontrolcu>(frm);
   for (TKontrolcu* k : std::initializer_list<TKontrolcu*>{cari.get(), arama.get(), sepet.get(), siparis.get(),
-                                                          finans.get(), mesaj.get(), destek.get()})
+                                                          finans.get(), mesaj.get(), destek.get(), rapor.get()})
     k->kur();
 
   katalog::TAramaKontrolcu* a = arama.get();
@@ -125,6 +129,26 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
                    &TDestekKontrolcu::TedarikciListesiGoster);
   QObject::connect(destek.get(), &TDestekKontrolcu::tedarikciSecildi, a, &katalog::TAramaKontrolcu::tedarikciSecildi);
 
+  // The reports' product lists add to the basket, a bonus row opens its invoice, and the movement
+  // windows open from the stock list. The picture viewer and the equivalents dialog come with
+  // their own features; until then those cells double-click like any other.
+  rapor->raporlar()->sepeteEkle = [s](const QString& kod) { s->SiparisEkle(kod, QStringLiteral("liste")); };
+  rapor->raporlar()->faturaPenceresiHazir(
+      [&frm](const QString& belge, const QString& cari, const QDate& tarih, const QString& isim) {
+        TOturum& o = frm.oturum();
+        FaturaDetayGoster(o.dbSirket(), o.props(), {belge, cari, tarih}, isim, &frm);
+      });
+  // The stock list's movement entries (the page decides who sees them) open the reports' windows.
+  TOturum& o = frm.oturum();
+  QObject::connect(a->aramaSayfasi(), &katalog::TAramaSayfasi::stokHareketGoster, &frm,
+                   [a, &o, &frm](const QString& kod, bool cariBazda) {
+                     const QString ad = a->aramaSayfasi()->grdArama()->currentRowData().str(QStringLiteral("stok_adi"));
+                     if (cariBazda)
+                       CariStokHareketGoster(o.dbSirket(), o.user(), o.props(), kod, ad, &frm);
+                     else
+                       StokHareketGoster(o.dbSirket(), o.user(), kod, ad, &frm);
+                   });
+
   std::vector<std::unique_ptr<TKontrolcu>> hepsi;
   hepsi.push_back(std::move(cari));
   hepsi.push_back(std::move(arama));
@@ -133,5 +157,6 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   hepsi.push_back(std::move(finans));
   hepsi.push_back(std::move(mesaj));
   hepsi.push_back(std::move(destek));
+  hepsi.push_back(std::move(rapor));
   return hepsi;
 }

@@ -110,4 +110,6 @@ void registerSiparisBakiyeProcs(ProcRegistry& r);
 // account of his group), a salesman serving him, or sales support.
 void cariGerekli(ProcContext& c, const char* proc, const QString& cari);
 
+void registerRaporProcs(ProcRegistry& r);
+
 }  // namespace standin

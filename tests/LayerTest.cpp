@@ -20,6 +20,7 @@ const QMultiMap<QString, QString> kSeams = {
     {"basket", "catalogue/StokListesi.h"},  // the basket's lines show in the catalogue's stock list
     {"basket", "catalogue/KolonAyarlari.h"},  // the user's column settings apply to the basket grid too
     {"orders", "account/Yaslandirma.h"},    // the order detail shows the customer's aging
+    {"reports", "catalogue/StokListesi.h"},  // the product lists show the catalogue's state and picture icons
 };
 
 // The top folders a layer must not include from.

@@ -200,12 +200,7 @@ GO
 IF COL_LENGTH('dbo.TBLSIPATRA', 'YEDEK17') IS NULL ALTER TABLE dbo.TBLSIPATRA ADD YEDEK17 DATETIME NULL;
 GO
 
--- ============================================================================================
--- ==== 9. Lists, analyses and stock movement windows ====
--- ============================================================================================
--- TB_STOKTABLO, fn_StokYiliGecerli, fn_OturumKullanicisi, fn_OturumTipi, fn_PlasiyerKapsami and
--- the movement indexes of TBLSTHAR.
--- The movement procedures receive the key of one year's stock data (TB_STOKTABLO.SIRKET). The key
+-- =====================================================================================-- The movement procedures receive the key of one year's stock data (TB_STOKTABLO.SIRKET). The key
 -- names data, never a statement: a procedure that reads a year's own table must accept only a
 -- key listed in TB_STOKTABLO and put the table name into its statement with QUOTENAME, so that a
 -- key like 'TBLSTHAR; DROP TABLE ...' is refused instead of run. The program sends only keys it

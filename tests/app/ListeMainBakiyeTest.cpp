@@ -102,9 +102,10 @@ TEST_F(ListeMainBakiyeTest, StartUpShowsTheCustomersBalancesWhenTheOptionAsks) {
   kapat(frm);
 }
 
-// The salesman's stock list offers the balance windows and "Ürün Sepet Müşteri Listesi" (once),
-// which this program has, and hides the follow-up list and the movement and complement windows,
-// which it does not have yet; so does the balance list's own menu.
+// The salesman's stock list offers the balance windows, "Ürün Sepet Müşteri Listesi" (once) and
+// the customer's stock movements, which this program has, and hides the follow-up list and the
+// complement window, which it does not have yet; so does the balance list's own menu. (The
+// general movement window is for sales support.)
 TEST_F(ListeMainBakiyeTest, MenusOfferOnlyEntriesWhoseWindowExists) {
   QTemporaryDir klasor;
   TfrmListeMain frm(nullptr, klasor.path());
@@ -118,7 +119,7 @@ TEST_F(ListeMainBakiyeTest, MenusOfferOnlyEntriesWhoseWindowExists) {
     const char* ad;
     bool gorunur;
   } girdiler[] = {{"mnSiparisBakiyeStok", true}, {"mnSiparisBakiyeCari", true}, {"mnUrunSepetMusteri", true},
-                  {"mnTakip", false},            {"mnCariStokHareket", false},  {"mnStokHareket", false},
+                  {"mnTakip", false},            {"mnCariStokHareket", true},   {"mnStokHareket", false},
                   {"mnTamamlayici", false}};
   for (const auto& g : girdiler) {
     ASSERT_NE(arama->menuItem(g.ad), nullptr) << g.ad;
