@@ -36,6 +36,11 @@ class ListeMainBakiyeTest : public testsupport::AnaPencereTest {
     w.resize(1366, 768);
     w.grab().save(QStringLiteral("/tmp/%1.png").arg(QLatin1String(dosya)));
   }
+  // The demo salesman, working for the demo customer.
+  void plasiyerGirisi(TfrmListeMain& frm, TDataListeModul& data) {
+    girisYap(frm, data, QString::fromLatin1(standin::demo::kSalesman), 0);
+    MusteriYukle(data.dbSirket, *App().user, QString::fromLatin1(standin::demo::kCustomer));
+  }
   int sayi(const char* sql) {
     db::Query q(conn, db::Statement{"test.anabakiye", sql});
     q.open();
@@ -110,8 +115,7 @@ TEST_F(ListeMainBakiyeTest, MenusOfferOnlyEntriesWhoseWindowExists) {
   QTemporaryDir klasor;
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
-  girisYap(frm, data, QString::fromLatin1(standin::demo::kSalesman), 0);
-  MusteriYukle(data.dbSirket, *App().user, QString::fromLatin1(standin::demo::kCustomer));
+  plasiyerGirisi(frm, data);
   frm.kontrolcu<katalog::TAramaKontrolcu>()->gorunurlukUygula(
       GorunurlukHesapla(frm.oturum().props(), frm.oturum().user(), nullptr, false));
   katalog::TAramaSayfasi* arama = frm.kontrolcu<katalog::TAramaKontrolcu>()->aramaSayfasi();
@@ -141,8 +145,7 @@ TEST_F(ListeMainBakiyeTest, SalesmansShipMarkShowsInSalesSupportsReadyToShipList
     QTemporaryDir klasor;
     TfrmListeMain frm(nullptr, klasor.path());
     TDataListeModul data;
-    girisYap(frm, data, QString::fromLatin1(standin::demo::kSalesman), 0);
-    MusteriYukle(data.dbSirket, *App().user, QString::fromLatin1(standin::demo::kCustomer));
+    plasiyerGirisi(frm, data);
     auto* d = frm.kontrolcu<siparis::TSiparisKontrolcu>()->bakiyeDenetcisi();
     frm.btnSiparisClick();
     frm.findChild<QTabWidget*>("pgcSiparis")->setCurrentWidget(frm.findChild<QWidget*>("tabSiparisBakiye"));
