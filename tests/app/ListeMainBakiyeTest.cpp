@@ -36,11 +36,6 @@ class ListeMainBakiyeTest : public testsupport::AnaPencereTest {
     w.resize(1366, 768);
     w.grab().save(QStringLiteral("/tmp/%1.png").arg(QLatin1String(dosya)));
   }
-  // The demo salesman, working for the demo customer.
-  void plasiyerGirisi(TfrmListeMain& frm, TDataListeModul& data) {
-    girisYap(frm, data, QString::fromLatin1(standin::demo::kSalesman), 0);
-    MusteriYukle(data.dbSirket, *App().user, QString::fromLatin1(standin::demo::kCustomer));
-  }
   int sayi(const char* sql) {
     db::Query q(conn, db::Statement{"test.anabakiye", sql});
     q.open();
@@ -53,8 +48,7 @@ TEST_F(ListeMainBakiyeTest, CustomerSeesHisBalancesAndCopiesOneIntoTheBasket) {
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
   const QString kod = QString::fromLatin1(standin::demo::kCustomer);
-  girisYap(frm, data, kod, 1);
-  MusteriYukle(data.dbSirket, *App().user, kod);
+  musteriGirisi(frm, data);
   auto* d = frm.kontrolcu<siparis::TSiparisKontrolcu>()->bakiyeDenetcisi();
   ASSERT_NE(d, nullptr);
   frm.btnSiparisClick();
@@ -82,9 +76,7 @@ TEST_F(ListeMainBakiyeTest, StartUpShowsTheCustomersBalancesWhenTheOptionAsks) {
   QTemporaryDir klasor;
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
-  const QString kod = QString::fromLatin1(standin::demo::kCustomer);
-  girisYap(frm, data, kod, 1);
-  MusteriYukle(data.dbSirket, *App().user, kod);
+  musteriGirisi(frm, data);
   auto* k = frm.kontrolcu<siparis::TSiparisKontrolcu>();
   ASSERT_NE(k, nullptr);
   TProperties& p = frm.oturum().props();

@@ -105,8 +105,7 @@ TEST_F(ListeMainSepetTest, BasketGridFollowsTheStockListsColumnSettingsAndThePer
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
   const QString kod = QString::fromLatin1(standin::demo::kCustomer);
-  girisYap(frm, data, kod, 1);
-  MusteriYukle(data.dbSirket, *App().user, kod);
+  musteriGirisi(frm, data);
   auto* sepet = frm.kontrolcu<sepet::TSepetKontrolcu>();
   Gorunurluk g = GorunurlukHesapla(frm.oturum().props(), frm.oturum().user(), nullptr, false);
   g.resimKolonlari = false;
