@@ -10,6 +10,7 @@
 #include "basket/SepetSayfasi.h"
 #include "basket/StokBilgi.h"
 #include "basket/UrunSepetListesi.h"
+#include "basket/UrunTanimPencereleri.h"
 #include "catalogue/AramaKontrolcu.h"
 #include "catalogue/AramaSayfasi.h"
 #include "core/Oturum.h"
@@ -92,6 +93,8 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   TMesajKontrolcu* m = mesaj.get();
   TFinansKontrolcu* f = finans.get();
   aramaVeSepet(frm, a->aramaSayfasi(), s);
+  // The product master windows sit on the sales-support "İşlemler" tab beside the order windows.
+  urunTanimDugmeleriniKoy(frm.bul<QWidget>("tabIslemler"), frm.oturum(), &frm);
   frm.setSepetDoluMu([s] { return s->SepetDoluMu(); });
   s->setVadeKontrol([f] { f->VadeKontrol(); });
   cari->setAramaTemizle([a] { a->aramaSayfasi()->actTemizleExecute(); });

@@ -82,6 +82,7 @@ ProcRegistry::ProcRegistry() {
   registerFaturaTahsilatProcs(*this);
   registerSiparisBakiyeProcs(*this);
   registerRaporProcs(*this);
+  registerUrunTanimProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {
