@@ -200,7 +200,12 @@ GO
 IF COL_LENGTH('dbo.TBLSIPATRA', 'YEDEK17') IS NULL ALTER TABLE dbo.TBLSIPATRA ADD YEDEK17 DATETIME NULL;
 GO
 
--- =====================================================================================-- The movement procedures receive the key of one year's stock data (TB_STOKTABLO.SIRKET). The key
+-- ============================================================================================
+-- ==== 9. Lists, analyses and stock movement windows ====
+-- ============================================================================================
+-- TB_STOKTABLO, fn_StokYiliGecerli, fn_OturumKullanicisi, fn_OturumTipi, fn_PlasiyerKapsami and
+-- the movement indexes of TBLSTHAR.
+-- The movement procedures receive the key of one year's stock data (TB_STOKTABLO.SIRKET). The key
 -- names data, never a statement: a procedure that reads a year's own table must accept only a
 -- key listed in TB_STOKTABLO and put the table name into its statement with QUOTENAME, so that a
 -- key like 'TBLSTHAR; DROP TABLE ...' is refused instead of run. The program sends only keys it
@@ -273,12 +278,13 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_sthar_tarih' AND obje
   CREATE INDEX ix_sthar_tarih ON dbo.TBLSTHAR (STHAR_TARIH, STHAR_GCKOD);
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_sthar_cari' AND object_id = OBJECT_ID(N'dbo.TBLSTHAR'))
   CREATE INDEX ix_sthar_cari ON dbo.TBLSTHAR (STHAR_CARIKOD, STHAR_TARIH);
+GO
 
--- ===================================================================================== --
--- Product master maintenance (sales support): equivalence groups, complement groups and the
--- search dictionary. Every write is one procedure that runs in one transaction and refuses a
--- caller who did not log in as sales support on that connection.
--- ===================================================================================== --
+-- ============================================================================================
+-- ==== 10. Product master maintenance: equivalence groups, complement groups, search dictionary ====
+-- ============================================================================================
+-- Sales support's maintenance windows. Every write is one procedure that runs in one transaction
+-- and refuses a caller who did not log in as sales support on that connection.
 
 -- Who is on a connection: the login records its session in tb_oturum; this trigger ties the row
 -- to the connection (@@SPID) and ends any earlier session left on the same connection, so that a

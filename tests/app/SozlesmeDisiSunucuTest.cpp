@@ -145,6 +145,11 @@ TEST(SozlesmeDisiSunucu, UpgradeScriptCarriesEveryObjectInNumberedSections) {
     onceki = n;
   }
   EXPECT_GE(onceki, 7);
+  // Every rule line belongs to a section's heading (two rules around its numbered line).
+  static const QRegularExpression cizgi(QStringLiteral("^-- ={20,}"), QRegularExpression::MultilineOption);
+  int cizgiler = 0;
+  for (auto it = cizgi.globalMatch(betik); it.hasNext(); it.next()) ++cizgiler;
+  EXPECT_EQ(cizgiler, 2 * onceki);
 }
 
 }  // namespace
