@@ -500,14 +500,14 @@ BEGIN
 END;
 GO
 
--- ===================================================================================== --
--- Order balances: who may write the salesmen's marks
--- ===================================================================================== --
+-- ============================================================================================
+-- ==== 11. Order balances: who may write the salesmen's marks ====
+-- ============================================================================================
 -- The program writes tb_siparisbakiyeislem with plain statements, so the table checks the writer:
 -- a salesman or sales support marks any line, a customer only his own; only sales support closes
 -- or removes marks. Connections of other programs (the ERP, the administrator) carry no user of
 -- this program in their name and are not checked. Needs dbo.fn_OturumKullanicisi and
--- dbo.fn_OturumTipi from the lists section above.
+-- dbo.fn_OturumTipi from section 9.
 IF OBJECT_ID('dbo.tb_siparisbakiyeislem', 'U') IS NOT NULL
   EXEC ('CREATE OR ALTER TRIGGER dbo.tr_siparisbakiyeislem_yetki ON dbo.tb_siparisbakiyeislem
 AFTER INSERT, UPDATE, DELETE AS
