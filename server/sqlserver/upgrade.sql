@@ -504,10 +504,10 @@ GO
 -- ==== 11. Order balances: who may write the salesmen's marks ====
 -- ============================================================================================
 -- The program writes tb_siparisbakiyeislem with plain statements, so the table checks the writer:
--- a salesman or sales support marks any line, a customer only his own; only sales support closes
--- or removes marks. Connections of other programs (the ERP, the administrator) carry no user of
--- this program in their name and are not checked. Needs dbo.fn_OturumKullanicisi and
--- dbo.fn_OturumTipi from section 9.
+-- sales support marks any line, a salesman the lines of the customers he serves, a customer his
+-- own and his linked accounts'; only sales support closes or removes marks. Connections of other
+-- programs (the ERP, the administrator) carry no user of this program in their name and are not
+-- checked. Needs dbo.fn_OturumKullanicisi and dbo.fn_OturumTipi from section 9.
 IF OBJECT_ID('dbo.tb_siparisbakiyeislem', 'U') IS NOT NULL
   EXEC ('CREATE OR ALTER TRIGGER dbo.tr_siparisbakiyeislem_yetki ON dbo.tb_siparisbakiyeislem
 AFTER INSERT, UPDATE, DELETE AS
@@ -518,8 +518,14 @@ BEGIN
   DECLARE @tip INT = dbo.fn_OturumTipi();
   IF @tip = 2 RETURN;
   IF EXISTS (SELECT 1 FROM deleted)
-     OR (@tip = 0 AND EXISTS (SELECT 1 FROM inserted WHERE cari_kod <> @kod))
      OR @tip NOT IN (0, 1)
+     OR (@tip = 0 AND EXISTS (SELECT 1 FROM inserted i WHERE i.cari_kod <> @kod AND NOT EXISTS (
+           SELECT 1 FROM dbo.tb_carisabit a JOIN dbo.tb_carisabit b ON b.GRUP_KODU = a.GRUP_KODU
+            WHERE a.CARI_KOD = @kod AND b.CARI_KOD = i.cari_kod AND LTRIM(RTRIM(ISNULL(a.GRUP_KODU, ))) <> )))
+     OR (@tip = 1 AND EXISTS (SELECT 1 FROM inserted i WHERE NOT EXISTS (
+           SELECT 1 FROM dbo.tb_plasiyer p, dbo.tb_carisabit k
+            WHERE p.plasiyer_giris_kodu = @kod AND k.CARI_KOD = i.cari_kod
+              AND (LTRIM(RTRIM(ISNULL(p.PLSKISIT, ))) =  OR k.PLASIYER_KODU = p.PLASIYER_KODU))))
   BEGIN
     ROLLBACK TRANSACTION;
     THROW 50001, N''Bu işlem için yetkiniz bulunmamaktadır.'', 1;

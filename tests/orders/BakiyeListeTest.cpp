@@ -118,8 +118,8 @@ TEST_F(BakiyeListeTest, SalesmanMarksNeedAChoiceAndANote) {
 }
 
 // The marks are written with plain statements, so the table itself refuses what the user may not:
-// a customer marks only his own lines, a salesman marks but does not close, nobody writes before
-// logging in, and sales support does both.
+// a customer marks only his own and his linked accounts, a salesman only his customers and closes
+// nothing, nobody writes before logging in, and sales support does everything.
 TEST_F(BakiyeListeTest, MarksAreWrittenOnlyByThoseWhoMayEvenWithoutTheWindow) {
   const double acik = sayi("select inc_key_no from tb_siparisbakiyeislem where durum='A' order by inc_key_no");
   const auto isaretle = [](db::Connection& c, const char* cari) {
@@ -134,22 +134,24 @@ TEST_F(BakiyeListeTest, MarksAreWrittenOnlyByThoseWhoMayEvenWithoutTheWindow) {
     q.bind("kapatan_kullanici", "X").bind("inc_key_no", qint64(acik));
     q.exec();
   };
+  // 120.01.0001 and 0002 are one customer's linked accounts; PLS01 serves 0001 and 0005 only.
+  const char* const hesaplar[] = {kBakiyeCarisi, "120.01.0002", "120.01.0005"};
   const struct {
     const char* kod;  // empty: nobody logged in
     bool plasiyer;
-    bool kendiIsaretiniKoyar, baskasininIsaretiniKoyar, kapatir;
+    bool isaretler[3];  // may mark each of `hesaplar`
+    bool kapatir;
   } durumlar[] = {
-      {kBakiyeCarisi, false, true, false, false},
-      {"PLS01", true, true, true, false},
-      {"", false, false, false, false},
-      {standin::demo::kSupport, true, true, true, true},
+      {kBakiyeCarisi, false, {true, true, false}, false},
+      {"PLS01", true, {true, false, true}, false},
+      {"", false, {false, false, false}, false},
+      {standin::demo::kSupport, true, {true, true, true}, true},
   };
   for (const auto& d : durumlar) {
     SCOPED_TRACE(d.kod);
     db::Connection c;
     c.open(database.source(QStringLiteral("yazan")));
     if (*d.kod) ASSERT_EQ(standin::demo::girisYap(c, d.kod, d.plasiyer).sonuc, 0);
-    const double once = sayi("select count(*) from tb_siparisbakiyeislem");
     const auto dene = [](const std::function<void()>& yaz) {
       try {
         yaz();
@@ -159,10 +161,11 @@ TEST_F(BakiyeListeTest, MarksAreWrittenOnlyByThoseWhoMayEvenWithoutTheWindow) {
         return false;
       }
     };
-    EXPECT_EQ(dene([&] { isaretle(c, kBakiyeCarisi); }), d.kendiIsaretiniKoyar);
-    EXPECT_EQ(dene([&] { isaretle(c, "120.01.0005"); }), d.baskasininIsaretiniKoyar);
-    EXPECT_EQ(sayi("select count(*) from tb_siparisbakiyeislem"),
-              once + int(d.kendiIsaretiniKoyar) + int(d.baskasininIsaretiniKoyar));
+    for (int i = 0; i < 3; ++i) {
+      const double once = sayi("select count(*) from tb_siparisbakiyeislem");
+      EXPECT_EQ(dene([&] { isaretle(c, hesaplar[i]); }), d.isaretler[i]) << hesaplar[i];
+      EXPECT_EQ(sayi("select count(*) from tb_siparisbakiyeislem"), once + (d.isaretler[i] ? 1 : 0));
+    }
     EXPECT_EQ(dene([&] { kapat(c); }), d.kapatir);
     EXPECT_EQ(sayi("select count(*) from tb_siparisbakiyeislem where durum='K' and inc_key_no=:k", {{"k", acik}}),
               d.kapatir ? 1 : 0);
