@@ -2,6 +2,7 @@
 // link lines keep Qt Widgets out of the core; this check keeps the project's own headers in line,
 // since every folder can see every header through the source root. A feature reaches another
 // feature only through the few seams declared below, and links exactly the features it includes.
+#include "TestYollari.h"
 #include <QDirIterator>
 #include <QMultiMap>
 #include <QSet>

@@ -1,6 +1,7 @@
 // Each page that relies on an object beyond the server contract, on a server that lacks them all
 // (as a distributor's server is before its administrator runs the upgrade script): it falls back
 // to the contract's behaviour or names the missing object; it never fails in silence.
+#include "TestYollari.h"
 #include "catalogue/Arama.h"
 #include "core/Properties.h"
 #include "core/SunucuNesnesi.h"

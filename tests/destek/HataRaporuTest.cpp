@@ -1,5 +1,6 @@
 // The error report: its page (saved and compared with a reviewed file), the window's buttons, and
 // the mail as an SMTP sink on 127.0.0.1 receives it.
+#include "TestYollari.h"
 #include "support/Hata.h"
 #include "support/HataSayfasi.h"
 #include "support/MailSend.h"

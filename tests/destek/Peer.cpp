@@ -1,3 +1,4 @@
+#include "TestYollari.h"
 #include "tests/destek/Peer.h"
 
 #include <QDeadlineTimer>

@@ -1,3 +1,4 @@
+#include "TestYollari.h"
 #include "tests/support/XlsxMetni.h"
 
 #include <QDateTime>

@@ -1,5 +1,6 @@
 // The demo as scripts/run starts it: the settings file written by kavlena-ayarlar names the
 // stand-in served over TDS, and each demo user logs in through the program's SQL Server route.
+#include "TestYollari.h"
 #include "tests/login/GirisFixture.h"
 
 #include "server/DemoData.h"
