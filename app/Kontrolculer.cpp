@@ -4,6 +4,8 @@
 #include "account/FinansKontrolcu.h"
 #include "account/FinansSayfasi.h"
 #include "app/ListeMain.h"
+#include "app/UrunBaglantilari.h"
+#include "basket/TakipKontrolcu.h"
 #include "basket/PosSayfalari.h"
 #include "basket/SepetKontrolcu.h"
 #include "basket/SepetSayfasi.h"
@@ -81,8 +83,9 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   auto finans = std::make_unique<TFinansKontrolcu>(frm);
   auto mesaj = std::make_unique<TMesajKontrolcu>(frm);
   auto destek = std::make_unique<TDestekKontrolcu>(frm);
+  auto takip = std::make_unique<sepet::TTakipKontrolcu>(frm);
   for (TKontrolcu* k : std::initializer_list<TKontrolcu*>{cari.get(), arama.get(), sepet.get(), siparis.get(),
-                                                          finans.get(), mesaj.get(), destek.get()})
+                                                          finans.get(), mesaj.get(), destek.get(), takip.get()})
     k->kur();
 
   katalog::TAramaKontrolcu* a = arama.get();
@@ -91,6 +94,7 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   TMesajKontrolcu* m = mesaj.get();
   TFinansKontrolcu* f = finans.get();
   aramaVeSepet(frm, a->aramaSayfasi(), s);
+  urunBaglantilariniKur(frm, a, s, takip.get(), sp);
   frm.setSepetDoluMu([s] { return s->SepetDoluMu(); });
   s->setVadeKontrol([f] { f->VadeKontrol(); });
   cari->setAramaTemizle([a] { a->aramaSayfasi()->actTemizleExecute(); });
@@ -136,5 +140,6 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   hepsi.push_back(std::move(finans));
   hepsi.push_back(std::move(mesaj));
   hepsi.push_back(std::move(destek));
+  hepsi.push_back(std::move(takip));
   return hepsi;
 }

@@ -65,6 +65,8 @@ class TSiparisKontrolcu : public TKontrolcu {
   void sepeteEkleIstendi(int siparisNo);
   // "Sepet'e ekle" of "Sipariş Bakiyeleri": an open balance line into the basket.
   void bakiyeSepeteEkleIstendi(const QString& stokKodu, const QString& fisNo, double kalan);
+  // "Takip Listesine Ekle" of "Sipariş Bakiyeleri".
+  void takipListesineEkleIstendi(const QString& stokKodu, const QString& stokAdi);
 
  private:
   // Runs `ac` (a modal window) without the darkened backdrop.

@@ -81,6 +81,7 @@ ProcRegistry::ProcRegistry() {
   registerSiparisOnayProcs(*this);
   registerFaturaTahsilatProcs(*this);
   registerSiparisBakiyeProcs(*this);
+  registerTakipProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

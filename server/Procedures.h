@@ -105,6 +105,7 @@ void registerSiparisDetayProcs(ProcRegistry& r);
 void registerSiparisOnayProcs(ProcRegistry& r);
 void registerFaturaTahsilatProcs(ProcRegistry& r);
 void registerSiparisBakiyeProcs(ProcRegistry& r);
+void registerTakipProcs(ProcRegistry& r);
 
 // Refuses the call unless the session may see the orders of `cari`: the customer himself (or an
 // account of his group), a salesman serving him, or sales support.
