@@ -63,20 +63,20 @@ TfrmMuadilSiparis::TfrmMuadilSiparis(db::Connection& conn, const TProgramUser& u
   m_grid->setColumns({
       ikon("IMG", "Resim", 45, {{QStringLiteral("1"), {katalog::katalogSimgesi(18), {}}}}),
       {QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), 110},
-      {QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), 260},
+      {QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"), 230},
       {QStringLiteral("MARKA"), QStringLiteral("Marka"), 80},
       {QStringLiteral("URETICI_KODU"), QStringLiteral("ORJİNAL KODU"), 100},
       GridColumn{QStringLiteral("br1_payda"), QStringLiteral("Min Sip"), 50, ColumnKind::Integer},
-      GridColumn{QStringLiteral("br2_payda"), QStringLiteral("Koli Adet"), 55, ColumnKind::Integer},
-      ikon("STOKICON", "Alım /Sepet", 60, alim),
-      ikon("STOK_DURUM", "Stok Durum", 60, durum),
+      GridColumn{QStringLiteral("br2_payda"), QStringLiteral("Koli Adet"), 65, ColumnKind::Integer},
+      ikon("STOKICON", "Alım /Sepet", 80, alim),
+      ikon("STOK_DURUM", "Stok Durum", 80, durum),
       ikon("STOK_DURUM1", "Durum 1", 55, durum).hidden(),
       ikon("STOK_DURUM2", "Durum 2", 55, durum).hidden(),
       bakiye("STOK_BAKIYE", "Bakiye", true),
       bakiye("STOK_BAKIYE1", "Bakiye 1", false),
       bakiye("STOK_BAKIYE2", "Bakiye 2", false),
       GridColumn{QStringLiteral("NETMALIYET"), QStringLiteral("Net Maliyet"), 80, ColumnKind::Money}.withFormat(para),
-      GridColumn{QStringLiteral("KDVNETMALIYET"), QStringLiteral("KDV'li Net Maliyet"), 95, ColumnKind::Money}
+      GridColumn{QStringLiteral("KDVNETMALIYET"), QStringLiteral("KDV'li Net Maliyet"), 120, ColumnKind::Money}
           .withFormat(para),
       GridColumn{QStringLiteral("MIKTAR_GIRIS"), QStringLiteral("Miktar"), 70}.computedBy(
           [](const GridRow&) { return QVariant(); }),

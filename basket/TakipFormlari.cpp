@@ -87,7 +87,7 @@ TfrmTakipListesi::TfrmTakipListesi(TTakipListesi& liste, TStokBilgi& bilgi, db::
       {QStringLiteral("MARKA"), QStringLiteral("Marka"), 90},
       {QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), 100},
       GridColumn{QStringLiteral("miktar"), QStringLiteral("Miktar"), 60, ColumnKind::Quantity},
-      GridColumn{QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), 70, ColumnKind::IconByCode}.withIcons(durum),
+      GridColumn{QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), 85, ColumnKind::IconByCode}.withIcons(durum),
       GridColumn{QStringLiteral("onay"), QStringLiteral("Onay"), 50, ColumnKind::Flag},
   });
   m_grid->setRowSet(std::move(gelenler));

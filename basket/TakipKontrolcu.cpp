@@ -52,7 +52,7 @@ void TTakipKontrolcu::kur() {
                      {"MARKA", "Marka", 90},
                      {"URETICI_KODU", "Üretici Kodu", 110},
                      GridColumn{"miktar", "Miktar", 60, ColumnKind::Quantity},
-                     GridColumn{"stok_durum", "Stok Durumu", 70, ColumnKind::IconByCode}.withIcons(durum),
+                     GridColumn{"stok_durum", "Stok Durumu", 85, ColumnKind::IconByCode}.withIcons(durum),
                      GridColumn{"INCKEYNO", QString(), 30}.locked()}};
   spec.buttonCaption.clear();
   spec.readAll = true;

@@ -2,6 +2,10 @@
 // complement search by group and the picture viewer's reading of stored pictures, against the
 // stand-in.
 #include "basket/MuadilSiparis.h"
+#include "basket/TakipFormlari.h"
+#include "catalogue/AramaKontrolcu.h"
+#include "catalogue/AramaSayfasi.h"
+#include "ui/common/ListPage.h"
 #include "basket/StokBilgi.h"
 #include "basket/TakipKontrolcu.h"
 #include "basket/TakipListesi.h"
@@ -19,8 +23,10 @@
 #include "ui/common/grid/Grid.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -339,6 +345,78 @@ TEST_F(TakipKontrolcuTest, AFailingCheckSaysSoOnceAndKeepsItsTimer) {
   EXPECT_TRUE(prompter.lastMessage().startsWith(QStringLiteral("Takip listesi denetlenemedi : ")));
   EXPECT_TRUE(t->tmrTakipListesi().isActive());
   EXPECT_EQ(t->tmrTakipListesi().interval(), 3600000);
+  kapat(frm);
+}
+
+// Every window of the follow-up list, the equivalents, the complements and the pictures fits the
+// smallest screen the program runs on; with KAVLENA_SCREENSHOTS each is saved as a picture.
+TEST_F(TakipKontrolcuTest, WindowsFitTheScreen) {
+  QTemporaryDir klasor;
+  TfrmListeMain frm(nullptr, klasor.path());
+  TDataListeModul data;
+  const QString kod = QString::fromLatin1(standin::demo::kCustomer);
+  girisYap(frm, data, kod, 1);
+  MusteriYukle(data.dbSirket, *App().user, kod);
+  const bool kaydet = qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS");
+  TProperties props;
+  TStokBilgi bilgi;
+  ScriptedPrompter prompter;
+  // The main window is not shown (its first showing starts the login); dialogs are.
+  auto bak = [&](QWidget& w, const char* ad) {
+    const bool goster = &w != &frm;
+    if (goster) w.show();
+    QCoreApplication::processEvents();
+    const QSize boy = goster ? w.frameGeometry().size() : w.size();
+    EXPECT_LE(boy.width(), 1366) << ad;
+    EXPECT_LE(boy.height(), 768) << ad;
+    if (kaydet) w.grab().save(QStringLiteral("/tmp/takip_%1.png").arg(QLatin1String(ad)));
+    if (goster) w.hide();
+  };
+  frm.resize(1366, 768);
+  frm.btnSiparisClick();
+  auto* pgc = frm.findChild<QTabWidget*>("pgcSiparis");
+  pgc->setCurrentWidget(frm.findChild<QWidget*>("tabTakipListesi"));
+  auto* t = frm.kontrolcu<sepet::TTakipKontrolcu>();
+  t->takipListesi()->load();
+  EXPECT_EQ(t->takipListesi()->grid()->rowCount(), 3);  // the demo customer's entries
+  bak(frm, "sekme");
+
+  sepet::TTakipListesi liste(conn, *App().user, props);
+  sepet::TfrmTakipListesi gelen(liste, bilgi, liste.gelenler(), &frm);
+  EXPECT_EQ(gelen.grdTakip()->rowCount(), 1);  // the one that came in
+  bak(gelen, "gelenler");
+  sepet::TfrmTakipListesiEkle ekle(liste, QStringLiteral("KOD"), QStringLiteral("Ürün"), &frm);
+  bak(ekle, "ekle");
+
+  const QString grup = tek(conn, "SELECT MUADILID FROM TB_STOKSABIT WHERE MUADILID <> 0 GROUP BY MUADILID"
+                                 " HAVING COUNT(*) >= 3 LIMIT 1").toString();
+  sepet::TfrmMuadilSiparis muadil(conn, *App().user, props, bilgi, &frm);
+  muadil.fMuadilID = grup;
+  muadil.fStokBakiyeVisible = true;
+  bak(muadil, "muadil");
+  EXPECT_GE(muadil.grdMuadil()->rowCount(), 3);
+
+  const QString resimli = tek(conn, "SELECT KOD FROM TBLEVRAK GROUP BY KOD HAVING COUNT(*) = 3 LIMIT 1").toString();
+  TfrmResim resim(conn, resimli, QStringLiteral("Vitrin"), nullptr, &frm);
+  bak(resim, "resim");
+  EXPECT_EQ(resim.pgcResim->count(), 3);
+
+  const QString tamamlayan = tek(conn, "SELECT stok_kodu FROM vw_tamamlayici_grupstok LIMIT 1").toString();
+  katalog::TfrmTamamlayiciUrun tamamlayici(conn, tamamlayan, &frm);
+  bak(tamamlayici, "tamamlayici");
+  EXPECT_GE(tamamlayici.grdTamamlayici()->rowCount(), 1);
+
+  // The OEM tab beside the stock list, for the focused product.
+  katalog::TAramaSayfasi* arama = frm.kontrolcu<katalog::TAramaKontrolcu>()->aramaSayfasi();
+  frm.sayfayaGec(frm.findChild<QWidget*>("tabArama"));
+  arama->edtHizliArama()->setText(QStringLiteral("fren"));
+  arama->actBulExecute();
+  ASSERT_GT(arama->grdArama()->rowCount(), 0);
+  auto* pgcArama = arama->findChild<QTabWidget*>("pgcArama");
+  pgcArama->setCurrentIndex(pgcArama->count() - 1);
+  EXPECT_EQ(arama->findChild<QLabel*>("pnlOemStokKodu")->text(), arama->grdArama()->currentRowData().str("stok_kodu"));
+  bak(frm, "oem");
+  pgcArama->setCurrentIndex(0);
   kapat(frm);
 }
 
