@@ -104,6 +104,10 @@ void urunBaglantilariniKur(TfrmListeMain& frm, katalog::TAramaKontrolcu* a, sepe
       s->sepetSayfasi()->actSepetOpen();
     });
 
+  QObject::connect(sp, &siparis::TSiparisKontrolcu::muadilGosterIstendi, &frm, [&frm, s, arama](const QString& kod) {
+    muadilAc(frm, s, arama, arama->grdArama(), kod);
+  });
+
   // Complements: the chosen group becomes a search.
   if (QAction* m = arama->menuItem(QStringLiteral("mnTamamlayici"))) m->setVisible(true);
   QObject::connect(arama, &katalog::TAramaSayfasi::tamamlayiciGoster, &frm, [&o, &frm, arama](const QString& kod) {

@@ -67,6 +67,8 @@ class TSiparisKontrolcu : public TKontrolcu {
   void bakiyeSepeteEkleIstendi(const QString& stokKodu, const QString& fisNo, double kalan);
   // "Takip Listesine Ekle" of "Sipariş Bakiyeleri".
   void takipListesineEkleIstendi(const QString& stokKodu, const QString& stokAdi);
+  // The equivalents column of "Sipariş Bakiyeleri".
+  void muadilGosterIstendi(const QString& muadilKod);
 
  private:
   // Runs `ac` (a modal window) without the darkened backdrop.

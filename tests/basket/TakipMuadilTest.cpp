@@ -16,6 +16,7 @@
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/db/Query.h"
+#include "orders/BakiyeSql.h"
 #include "tests/support/AnaPencere.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/Resim.h"
@@ -24,6 +25,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QImage>
 #include <QLineEdit>
 #include <QLabel>
@@ -417,6 +419,30 @@ TEST_F(TakipKontrolcuTest, WindowsFitTheScreen) {
   EXPECT_EQ(arama->findChild<QLabel*>("pnlOemStokKodu")->text(), arama->grdArama()->currentRowData().str("stok_kodu"));
   bak(frm, "oem");
   pgcArama->setCurrentIndex(0);
+  kapat(frm);
+}
+
+// An order balance line says whether its product has equivalents, and names the group.
+TEST_F(TakipKontrolcuTest, BalanceLinesTellTheirEquivalenceGroup) {
+  QTemporaryDir klasor;
+  TfrmListeMain frm(nullptr, klasor.path());
+  TDataListeModul data;
+  const QString kod = QString::fromLatin1(standin::demo::kCustomer);
+  girisYap(frm, data, kod, 1);
+  db::Query q(data.dbSirket, sql::bakiye::MSiparisBak);
+  q.bind("CARKODS", kod).bind("ILKTARIH", QDateTime(QDate(2000, 1, 1), QTime())).bind("SONTARIH",
+                                                                                     QDateTime(QDate(2100, 1, 1), QTime()));
+  q.open();
+  int satir = 0, muadilli = 0;
+  while (q.next()) {
+    ++satir;
+    const int grup = tek(conn, "SELECT MUADILID FROM TB_STOKSABIT WHERE STOK_KODU = :S", {{"S", q.str("stok_kodu")}}).toInt();
+    EXPECT_EQ(q.str("muadil"), grup != 0 ? QStringLiteral("1") : QStringLiteral("0")) << q.str("stok_kodu").toStdString();
+    EXPECT_EQ(q.value("muadil_kod").toInt(), grup);
+    muadilli += grup != 0;
+  }
+  EXPECT_GT(satir, muadilli);  // the demo's lines are of both kinds
+  EXPECT_GT(muadilli, 0);
   kapat(frm);
 }
 
