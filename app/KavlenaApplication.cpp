@@ -19,13 +19,14 @@ bool KavlenaApplication::notify(QObject* receiver, QEvent* event) {
 void KavlenaApplication::hata(QObject* receiver, const std::exception& error) {
   // An error raised while the error window itself is up is only written out: a handler that
   // fails again must not open window after window.
-  if (m_inHandler || !m_handler) {
+  const HataIsleyiciFn& handler = m_handler ? m_handler : m_fallback;
+  if (m_inHandler || !handler) {
     std::fprintf(stderr, "Kavlena: %s\n", error.what());
     return;
   }
   m_inHandler = true;
   try {
-    m_handler(receiver, error);
+    handler(receiver, error);
   } catch (const std::exception& again) {
     std::fprintf(stderr, "Kavlena: %s\n", again.what());
   } catch (...) {

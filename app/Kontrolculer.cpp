@@ -1,6 +1,7 @@
 #include "app/Kontrolculer.h"
 
 #include "account/FaturaTahsilatDenetcisi.h"
+#include "account/FrmFaturaDetay.h"
 #include "account/FinansKontrolcu.h"
 #include "account/FinansSayfasi.h"
 #include "app/ListeMain.h"
@@ -11,12 +12,14 @@
 #include "basket/SepetSayfasi.h"
 #include "basket/StokBilgi.h"
 #include "basket/UrunSepetListesi.h"
+#include "basket/UrunTanimPencereleri.h"
 #include "catalogue/AramaKontrolcu.h"
 #include "catalogue/AramaSayfasi.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "messaging/MesajKontrolcu.h"
 #include "orders/SiparisKontrolcu.h"
+#include "reports/RaporKontrolcu.h"
 #include "support/DestekKontrolcu.h"
 #include "ui/common/CariKontrolcu.h"
 #include "ui/common/Prompter.h"
@@ -83,9 +86,11 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   auto finans = std::make_unique<TFinansKontrolcu>(frm);
   auto mesaj = std::make_unique<TMesajKontrolcu>(frm);
   auto destek = std::make_unique<TDestekKontrolcu>(frm);
+  auto rapor = std::make_unique<TRaporKontrolcu>(frm);
   auto takip = std::make_unique<sepet::TTakipKontrolcu>(frm);
   for (TKontrolcu* k : std::initializer_list<TKontrolcu*>{cari.get(), arama.get(), sepet.get(), siparis.get(),
-                                                          finans.get(), mesaj.get(), destek.get(), takip.get()})
+                                                          finans.get(), mesaj.get(), destek.get(), rapor.get(),
+                                                          takip.get()})
     k->kur();
 
   katalog::TAramaKontrolcu* a = arama.get();
@@ -94,7 +99,9 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   TMesajKontrolcu* m = mesaj.get();
   TFinansKontrolcu* f = finans.get();
   aramaVeSepet(frm, a->aramaSayfasi(), s);
-  urunBaglantilariniKur(frm, a, s, takip.get(), sp);
+  // The product master windows sit on the sales-support "İşlemler" tab beside the order windows.
+  urunTanimDugmeleriniKoy(frm.bul<QWidget>("tabIslemler"), frm.oturum(), &frm);
+  urunBaglantilariniKur(frm, a, s, takip.get(), sp, rapor->raporlar());
   frm.setSepetDoluMu([s] { return s->SepetDoluMu(); });
   s->setVadeKontrol([f] { f->VadeKontrol(); });
   cari->setAramaTemizle([a] { a->aramaSayfasi()->actTemizleExecute(); });
@@ -132,6 +139,18 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
                    &TDestekKontrolcu::TedarikciListesiGoster);
   QObject::connect(destek.get(), &TDestekKontrolcu::tedarikciSecildi, a, &katalog::TAramaKontrolcu::tedarikciSecildi);
 
+  // The reports' product lists add to the basket, a bonus row opens its invoice, and the movement
+  // windows open from the stock list. The picture viewer and the equivalents dialog come with
+  // their own features; until then those double-clicks do nothing.
+  rapor->raporlar()->sepeteEkle = [s](const QString& kod) { s->SiparisEkle(kod, QStringLiteral("liste")); };
+  rapor->raporlar()->faturaPenceresiHazir(
+      [&frm](const QString& belge, const QString& cari, const QDate& tarih, const QString& isim) {
+        TOturum& o = frm.oturum();
+        FaturaDetayGoster(o.dbSirket(), o.props(), {belge, cari, tarih}, isim, &frm);
+      });
+  TOturum& o = frm.oturum();
+  StokHareketMenusuEkle(a->aramaSayfasi()->grdArama(), o.dbSirket(), o.user(), o.props());
+
   std::vector<std::unique_ptr<TKontrolcu>> hepsi;
   hepsi.push_back(std::move(cari));
   hepsi.push_back(std::move(arama));
@@ -140,6 +159,7 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   hepsi.push_back(std::move(finans));
   hepsi.push_back(std::move(mesaj));
   hepsi.push_back(std::move(destek));
+  hepsi.push_back(std::move(rapor));
   hepsi.push_back(std::move(takip));
   return hepsi;
 }

@@ -11,7 +11,10 @@
 #include "catalogue/TamamlayiciUrun.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
+#include "basket/TakipSql.h"
+#include "core/db/Query.h"
 #include "orders/SiparisKontrolcu.h"
+#include "reports/RaporSayfalari.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/Resim.h"
 #include "ui/common/grid/Grid.h"
@@ -62,7 +65,7 @@ bool muadilAc(TfrmListeMain& frm, sepet::TSepetKontrolcu* sepet, katalog::TArama
 }  // namespace
 
 void urunBaglantilariniKur(TfrmListeMain& frm, katalog::TAramaKontrolcu* a, sepet::TSepetKontrolcu* s,
-                           sepet::TTakipKontrolcu* t, siparis::TSiparisKontrolcu* sp) {
+                           sepet::TTakipKontrolcu* t, siparis::TSiparisKontrolcu* sp, TRaporSayfalari* raporlar) {
   katalog::TAramaSayfasi* arama = a->aramaSayfasi();
   TOturum& o = frm.oturum();
 
@@ -107,6 +110,23 @@ void urunBaglantilariniKur(TfrmListeMain& frm, katalog::TAramaKontrolcu* a, sepe
   QObject::connect(sp, &siparis::TSiparisKontrolcu::muadilGosterIstendi, &frm, [&frm, s, arama](const QString& kod) {
     muadilAc(frm, s, arama, arama->grdArama(), kod);
   });
+
+  // The lists of today's movements and the like know the product only: its group and name are
+  // read for the equivalents and the pictures.
+  if (raporlar) {
+    auto urun = [&o](const QString& kod) {
+      db::Query q(o.dbSirket(), sql::takip::MuadilGrubu);
+      q.bind(QStringLiteral("STOKKODU"), kod);
+      q.open();
+      const bool var = q.next();
+      return std::pair{var ? q.str(QStringLiteral("MUADIL_GRUP")) : QString(), var ? q.str(QStringLiteral("STOK_ADI")) : QString()};
+    };
+    raporlar->resimGoster = [&frm, urun](const QString& kod) { resimAc(frm, kod, urun(kod).second, nullptr); };
+    raporlar->muadilGoster = [&frm, s, arama, urun](const QString& kod) {
+      const QString grup = urun(kod).first;
+      if (grup.toLongLong() != 0) muadilAc(frm, s, arama, arama->grdArama(), grup);
+    };
+  }
 
   // Complements: the chosen group becomes a search.
   if (QAction* m = arama->menuItem(QStringLiteral("mnTamamlayici"))) m->setVisible(true);

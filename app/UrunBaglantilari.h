@@ -3,6 +3,7 @@
 // list and the order balances, the equivalents window, the complement window and the picture
 // viewer, from the stock list, the basket and the add dialog.
 class TfrmListeMain;
+class TRaporSayfalari;
 namespace katalog {
 class TAramaKontrolcu;
 }
@@ -15,4 +16,5 @@ class TSiparisKontrolcu;
 }
 
 void urunBaglantilariniKur(TfrmListeMain& frm, katalog::TAramaKontrolcu* arama, sepet::TSepetKontrolcu* sepet,
-                           sepet::TTakipKontrolcu* takip, siparis::TSiparisKontrolcu* siparis);
+                           sepet::TTakipKontrolcu* takip, siparis::TSiparisKontrolcu* siparis,
+                           TRaporSayfalari* raporlar);

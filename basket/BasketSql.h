@@ -158,3 +158,40 @@ inline constexpr db::Statement SanalPOSOdeme{"basket.SanalPOSOdeme",
                                              "EXEC ap_SanalPOSOdeme :PLASIYERKODU,:BASLAMA,:BITIS"};
 
 }  // namespace sql::basket
+
+namespace sql::basket {
+
+// ---- product master maintenance (sales support): UrunTanim and its three windows ----
+// Used by TfrmStokMuadil: the brand box (an empty first item, then these).
+inline constexpr db::Statement MuadilMarka{"basket.MuadilMarka", "EXEC ap_Marka"};
+// Used by TfrmStokMuadil "Bul": the products of the quick search, the brand and the group.
+inline constexpr db::Statement HizliStok{"basket.HizliStok", "EXEC ap_HizliStok :METIN,:MARKA,:MUADILID"};
+// Used by MuadilYap: a new group of the listed codes (one a line), numbered by the server under
+// its lock; columns MUADILID (0: none made) and ADET.
+inline constexpr db::Statement MuadilGrupYap{"basket.MuadilGrupYap", "EXEC ap_MuadilGrupYap :KODLAR"};
+// Used by MuadilCikar: the listed codes leave their groups; column ADET.
+inline constexpr db::Statement MuadilGrupCikar{"basket.MuadilGrupCikar", "EXEC ap_MuadilGrupCikar :KODLAR"};
+// Used by TfrmTamamlayici: the groups, and the members of one with their names.
+inline constexpr db::Statement TamamlayiciGruplari{"basket.TamamlayiciGruplari",
+                                                   "SELECT * FROM tb_tamamlayici_urun ORDER BY aciklama"};
+inline constexpr db::Statement TamamlayiciUyeleri{
+    "basket.TamamlayiciUyeleri",
+    "SELECT d.tamamlayici_id, d.stok_kodu, s.STOK_ADI AS Stok_adi FROM tb_tamamlayici_urundetay d"
+    " LEFT JOIN tb_stoksabit s ON s.stok_kodu = d.stok_kodu WHERE d.tamamlayici_id=:tamamlayici_id"
+    " ORDER BY d.stok_kodu"};
+// Used by the complement and dictionary writes; columns SONUC (UrunTanim::KayitSonucu) and the key.
+inline constexpr db::Statement TamamlayiciGrupKaydet{"basket.TamamlayiciGrupKaydet",
+                                                     "EXEC ap_TamamlayiciGrupKaydet :TAMAMLAYICI_ID,:ACIKLAMA"};
+inline constexpr db::Statement TamamlayiciGrupSil{"basket.TamamlayiciGrupSil", "EXEC ap_TamamlayiciGrupSil :TAMAMLAYICI_ID"};
+inline constexpr db::Statement TamamlayiciUrunKaydet{
+    "basket.TamamlayiciUrunKaydet", "EXEC ap_TamamlayiciUrunKaydet :TAMAMLAYICI_ID,:ESKI_KOD,:STOK_KODU"};
+inline constexpr db::Statement TamamlayiciUrunSil{"basket.TamamlayiciUrunSil",
+                                                  "EXEC ap_TamamlayiciUrunSil :TAMAMLAYICI_ID,:STOK_KODU"};
+// Used by TfrmRobot: the list, the entry of a word, the entry of a key.
+inline constexpr db::Statement RobotListe{"basket.RobotListe", "select * from tb_robot order by d_kelime"};
+inline constexpr db::Statement RobotKelime{"basket.RobotKelime", "select * from tb_robot where d_kelime=:d_kelime"};
+inline constexpr db::Statement RobotKayit{"basket.RobotKayit", "select * from tb_robot where inckeyno=:inckeyno"};
+inline constexpr db::Statement RobotKaydet{"basket.RobotKaydet", "EXEC ap_RobotKaydet :INCKEYNO,:D_KELIME,:Y_KELIME"};
+inline constexpr db::Statement RobotSil{"basket.RobotSil", "EXEC ap_RobotSil :INCKEYNO"};
+
+}  // namespace sql::basket

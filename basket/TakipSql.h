@@ -31,6 +31,9 @@ inline constexpr db::Statement TakipKontrol{
 inline constexpr db::Statement TakipOnay{
     "takip.TakipOnay", "update tb_stoktakiplistesi set onay=:onay where INCKEYNO=:KEY and CARI_KODU=:CARIKODU"};
 
+// Used by the lists that know a product but not its equivalence group (today's movements).
+inline constexpr db::Statement MuadilGrubu{"takip.MuadilGrubu",
+                                           "SELECT MUADIL_GRUP, STOK_ADI FROM vw_liste WHERE STOK_KODU=:STOKKODU"};
 // Used by TfrmMuadilSiparis: the products of an equivalence group with the customer's prices.
 inline constexpr db::Statement MuadilStok{"takip.MuadilStok", "EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"};
 

@@ -1,17 +1,20 @@
 // The product search on the million-product stand-in: time from "Bul" to the first 40 rows on the
 // screen, beside the same searches with the whole result read before it is shown, in one run;
-// scrolling one screen of rows; the memory of the page after a 100 000-row result; and, for
-// scale, one plain scan of the products.
+// scrolling one screen of rows; the memory of the page after a 100 000-row result; how long a
+// product-panel read waits when issued while a list of every product is still being read; and,
+// for scale, one plain scan of the products.
 //
-//   bench_search [FILE] [--create] [--tds]
+//   bench_search [FILE] [--create] [--tds] [--no-searches]
 //     FILE      default /tmp/big.sqlite
 //     --create  writes it first (1 000 000 products, 2 000 customers) and reports the time
 //     --tds     runs over the SQL Server route (Qt ODBC + FreeTDS against the file served over
 //               TDS on 127.0.0.1) instead of the in-process stand-in
+//     --no-searches  leaves out the table of searches (the rest takes a fraction of the time)
 //
 // The searches go through the page's own path (catalogue search procedure, the grid's model and
 // view); the median of several runs is reported, in wall and processor time.
 #include "catalogue/Arama.h"
+#include "catalogue/CatalogueSql.h"
 #include "catalogue/StokListesi.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
@@ -81,12 +84,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   standin::registerBackend();
   QString file = QStringLiteral("/tmp/big.sqlite");
-  bool olustur = false, tds = false;
+  bool olustur = false, tds = false, aramasiz = false;
   for (int i = 1; i < argc; ++i) {
     if (QByteArray(argv[i]) == "--create")
       olustur = true;
     else if (QByteArray(argv[i]) == "--tds")
       tds = true;
+    else if (QByteArray(argv[i]) == "--no-searches")
+      aramasiz = true;
     else
       file = QString::fromLocal8Bit(argv[i]);
   }
@@ -185,6 +190,7 @@ int main(int argc, char** argv) {
               "(cpu ms)", "whole result ms", "ratio");
   std::vector<double> ilkler, tumler;
   for (const Arama& a : aramalar) {
+    if (aramasiz) break;
     ilkSatirlar(a.k, false);  // warm the cache
     std::vector<double> w1, c1, s1, p1, w2, c2;
     int satir = 0;
@@ -208,7 +214,8 @@ int main(int argc, char** argv) {
                 median(c1), m2,
                 m2 / std::max(m1, 0.001));
   }
-  std::printf("median of the searches: first rows %.2f ms, whole result %.1f ms, ratio %.0fx\n", median(ilkler),
+  if (!aramasiz)
+    std::printf("median of the searches: first rows %.2f ms, whole result %.1f ms, ratio %.0fx\n", median(ilkler),
               median(tumler), median(tumler) / std::max(median(ilkler), 0.001));
 
   // One plain scan of a million products, for scale.
@@ -253,10 +260,49 @@ int main(int argc, char** argv) {
     g.setRowSet(katalog::stokAra(conn, false, k.parametreler(), cari, false));
     while (g.rowCount() < 100000 && g.model()->canFetchMore({})) g.model()->fetchMore({});
     const qint64 sonra = rss();
-    std::printf("100 000-row result: %d rows, resident set +%.1f MB (%.0f bytes per row)\n", g.rowCount(),
-                (sonra - once) / 1048576.0, double(sonra - once) / std::max(1, g.rowCount()));
+    std::printf("100 000-row result: %d rows x %d columns, resident set +%.1f MB (%.0f bytes per row), rows stored "
+                "in %.1f MB\n",
+                g.rowCount(), int(g.rowSet()->columnCount()), (sonra - once) / 1048576.0,
+                double(sonra - once) / std::max(1, g.rowCount()), g.rowSet()->storedBytes() / 1048576.0);
   } catch (const db::DbError& e) {
     std::printf("100 000-row result: %s\n", qPrintable(e.serverText()));
+  }
+
+  // The product panel reads the focused product's text while the grid holds a list of every
+  // product read only in part: the first read after the list opened is the one that would wait
+  // for the rest of the list.
+  try {
+    g.clear();
+    const QString kod = aramalar[0].k.metin;
+    auto panel = [&] {
+      QElapsedTimer t;
+      t.start();
+      db::Query q(conn, sql::catalogue::StokBilgi);
+      q.bind("STOKKODU", kod).open();
+      q.next();
+      return t.nsecsElapsed() / 1e6;
+    };
+    std::vector<double> yalniz;
+    for (int i = 0; i < kTekrar; ++i) yalniz.push_back(panel());
+    katalog::AramaKriterleri k;
+    k.durum = 0;
+    QElapsedTimer t;
+    t.start();
+    g.setRowSet(katalog::stokAra(conn, false, k.parametreler(), cari, false));
+    const double liste = t.nsecsElapsed() / 1e6;
+    const double ilk = panel();
+    std::vector<double> sonraki;
+    for (int i = 0; i < kTekrar; ++i) sonraki.push_back(panel());
+    std::printf("product panel read: alone %.2f ms; while a list of every product is being read (first %d rows on "
+                "screen after %.1f ms): first read %.2f ms, then %.2f ms\n",
+                median(yalniz), g.rowCount(), liste, ilk, median(sonraki));
+    QElapsedTimer son;
+    son.start();
+    g.model()->fetchAll();
+    std::printf("the whole list of every product after that: %d rows in %.1f ms more\n", g.rowCount(),
+                son.nsecsElapsed() / 1e6);
+  } catch (const db::DbError& e) {
+    std::printf("product panel read: %s\n", qPrintable(e.serverText()));
   }
   return 0;
 }

@@ -103,6 +103,7 @@ db::RowSetPtr stokAra(db::Connection& conn, bool resimli, const QVariantMap& kri
   for (auto it = kriterler.cbegin(); it != kriterler.cend(); ++it) q.bind(it.key(), it.value());
   q.bind(QStringLiteral("CARIKOD"), cariKod);
   q.bind(QStringLiteral("ISPLASIYER"), plasiyer);
+  q.setLongList();  // a search for everything returns every product
   q.open();
   return q.rowSet();
 }

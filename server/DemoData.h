@@ -52,7 +52,7 @@ class Rng {
 
 // Raise when the demo generator writes other rows with the same schema, so that files made by an
 // older build are made anew.
-inline constexpr int kDemoDataVersion = 11;
+inline constexpr int kDemoDataVersion = 12;
 
 // The generator's statements: prepared, bound in order and run; a failure is a db::DbError.
 QSqlQuery prepareDemo(QSqlDatabase& db, const QString& sql);
@@ -95,5 +95,9 @@ void createDemoBakiye(QSqlDatabase& db);
 void createDemoTakip(QSqlDatabase& db);
 // A goods receipt of `miktar` pieces of a product into the main warehouse of the stand-in file.
 void stokGirisi(const QString& file, const QString& stokKodu, double miktar);
+
+// The years of stock data, the stock movements of the customers' invoices with their supplier
+// receipts, today's arrivals and dispatches, an order of today and the search log (after the ERP).
+void createDemoRapor(QSqlDatabase& db, const DemoOptions& options);
 
 }  // namespace standin

@@ -81,6 +81,8 @@ ProcRegistry::ProcRegistry() {
   registerSiparisOnayProcs(*this);
   registerFaturaTahsilatProcs(*this);
   registerSiparisBakiyeProcs(*this);
+  registerRaporProcs(*this);
+  registerUrunTanimProcs(*this);
   registerTakipProcs(*this);
 }
 

@@ -99,8 +99,10 @@ class SqliteRowSet : public db::RowSet {
     if (!m_st) return false;
     auto session = m_session.lock();
     if (!session || !session->isOpen() || !m_st->get()) {
+      // The session was closed by its own side (a close or a reopen of the connection): the list
+      // ends as closed; the link itself is fine.
       m_st.reset();
-      throw db::DbError(m_statement, QStringLiteral("The connection was closed before all rows were read"), {}, true);
+      throw db::DbError(m_statement, QStringLiteral("The connection was closed before all rows were read"), {}, false);
     }
     const int rc = sqlite3_step(m_st->get());
     if (rc == SQLITE_ROW) return true;

@@ -19,6 +19,7 @@ const QStringList kFeatures = {"catalogue", "basket", "orders", "account", "mess
 const QMultiMap<QString, QString> kSeams = {
     {"basket", "catalogue/StokListesi.h"},  // the basket's lines show in the catalogue's stock list
     {"orders", "account/Yaslandirma.h"},    // the order detail shows the customer's aging
+    {"reports", "catalogue/StokListesi.h"},  // the product lists show the catalogue's state and picture icons
 };
 
 // The top folders a layer must not include from.

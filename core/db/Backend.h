@@ -45,6 +45,9 @@ struct Request {
   };
   QVector<ProcParam> procParams;  // call: in order
   int timeoutSec = 0;             // 0: the connection's command time-out
+  // A list that may be long (a search over every product): its rows are read as a reader asks,
+  // and on SQL Server on a connection of its own, so the next statement does not wait for it.
+  bool longList = false;
 };
 
 struct Result {

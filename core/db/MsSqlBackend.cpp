@@ -1,9 +1,11 @@
 // SQL Server through Qt's ODBC driver and FreeTDS.
 //
 // FreeTDS runs one statement at a time on a connection: a result must be read to its end before
-// the next statement starts. A row set is read to its end in the background from the moment its
-// statement has run, so a grid shows its first block at once; the next statement on the
-// connection waits until that reading is done.
+// the next statement starts. A statement's rows are therefore read to their end as it runs, so
+// the connection is free at once for the next one, except a long list (a search that may return
+// every product): it runs on a connection of its own, opened from the same data source when the
+// first long list needs it and kept for the next, and is read in blocks as the grid asks. Leaving
+// the list cancels the rest; closing the connection ends it as "closed".
 // Procedure calls go straight to ODBC: the server sends output parameters after the rows, so
 // they are read only once every result has been consumed, into buffers that live that long.
 #include "core/db/Backend.h"
@@ -15,13 +17,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
+#include <vector>
 #include <utility>
 #include <sql.h>
 #include <sqlext.h>
@@ -282,113 +279,179 @@ class Stmt {
   Stmt& operator=(const Stmt&) = delete;
   SQLHSTMT get() const { return m_h; }
   SQLHSTMT release() { return std::exchange(m_h, nullptr); }
-  void reset() {
-    if (m_h) SQLFreeHandle(SQL_HANDLE_STMT, m_h);
+  void adopt(SQLHSTMT h) {
+    reset();
+    m_h = h;
+  }
+  // Frees the handle; FreeTDS cancels what the server still sends of it first. False when that
+  // failed (the link is gone).
+  bool reset() {
+    const bool ok = !m_h || SQL_SUCCEEDED(SQLFreeHandle(SQL_HANDLE_STMT, m_h));
     m_h = nullptr;
+    return ok;
   }
 
  private:
   SQLHSTMT m_h;
 };
 
-// Rows of a statement, read by a thread of their own from the moment the statement has run: a
-// grid takes its first block as soon as it has arrived, and the statement is read to its end
-// (its further results consumed, its handle freed) without waiting for the grid, so the
-// connection is soon free for the next statement, which waits for that (settle()).
+// What an error of a statement reports: its name, its bound values and its time-out. A row set
+// keeps its own copy, so it can report a failure whatever became of the backend that ran it.
+struct Origin {
+  QString statement;
+  QVariantMap bound;
+  int timeoutSec = 0;
+
+  Origin(const Request& r, const DataSource& s) : statement(r.statementName), bound(r.params) {
+    for (const auto& p : r.procParams) bound.insert(p.name, p.value);
+    timeoutSec = r.timeoutSec > 0 ? r.timeoutSec : s.commandTimeoutSec;
+  }
+
+  // The error the diagnostics describe. The link counts as lost when the diagnostic record says
+  // so (see Diagnostics::linkLost) or the text is a known lost-link message.
+  DbError error(const Diagnostics& d, bool lost = false, const QSqlError& e = {}) const {
+    QString text = d.text;
+    if (text.isEmpty()) text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    if (text.isEmpty()) text = QStringLiteral("ODBC error");
+    if (d.timedOut() && !d.linkLost())
+      text = QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi (sorgu zaman aşımı). %2").arg(timeoutSec).arg(text);
+    return DbError(statement, text, bound, lost || d.linkLost() || DbError::looksLikeConnectionLoss(text));
+  }
+  // A list whose connection was closed on purpose (closed or reopened by its own side): ended,
+  // and no lost link.
+  DbError closed() const {
+    return DbError(statement, QStringLiteral("The connection was closed before all rows were read"), bound, false);
+  }
+};
+
+// An ODBC connection through Qt's driver, known by its Qt connection name.
+QString connectOdbc(const DataSource& s) {
+  const QString name = QStringLiteral("kavlena-mssql-%1").arg(g_counter.fetchAndAddRelaxed(1));
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+  const QString dsn = QStringLiteral("DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5;PWD=%6;APP=%7;"
+                                     "TDS_Version=7.4;ClientCharset=UTF-8")
+                          .arg(s.odbcDriver, odbcEscape(s.host), QString::number(s.port), odbcEscape(s.database),
+                               odbcEscape(s.user), odbcEscape(s.password), odbcEscape(s.applicationName));
+  db.setDatabaseName(dsn);
+  db.setConnectOptions(
+      QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(s.connectTimeoutSec));
+  if (!db.open()) {
+    const QString text = db.lastError().text();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+    throw DbError(QStringLiteral("CONNECT"), text, {}, true);
+  }
+  return name;
+}
+
+void disconnectOdbc(QString& name) {
+  if (name.isEmpty()) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(name);
+  name.clear();
+}
+
+SQLHDBC dbcOf(const QString& name) {
+  return name.isEmpty() ? nullptr : odbcHandle(QSqlDatabase::database(name, false).driver()->handle());
+}
+
+// A connection of its own for one long list at a time: FreeTDS runs one statement at a time on a
+// connection, so a list read as the grid asks must not hold the connection the other statements
+// use. Opened from the backend's data source when a long list first needs it, and kept for the
+// next one. The backend and the list reading from it share it: closing the backend ends the
+// list ("closed"); a list read to its end, or given up (destroyed), frees the statement, and FreeTDS
+// cancels what the server still had to send.
+struct ListLink {
+  QString name;           // the Qt connection
+  Stmt statement;         // the list being read; null while the link is free
+  bool closed = false;    // closed by the backend: the list ends
+  bool lost = false;      // the link failed: never used again
+  ~ListLink() { close(); }
+  bool isFree() const { return !closed && !lost && !statement.get(); }
+  void endStatement() {
+    if (!statement.reset()) lost = true;
+  }
+  void close() {
+    endStatement();
+    closed = true;
+    disconnectOdbc(name);
+  }
+};
+
+// The rows of a statement. A long list reads on its own connection as a reader asks for rows;
+// any other statement is read to its end as it runs, so its connection is free at once for the
+// next statement.
 class OdbcRowSet : public RowSet {
  public:
-  using Fail = std::function<void(const Diagnostics&)>;  // throws the statement's error
-  OdbcRowSet(SQLHSTMT st, SQLSMALLINT columns, QString statement, Fail fail)
-      : m_st(st), m_statement(std::move(statement)), m_fail(std::move(fail)) {
+  OdbcRowSet(SQLHSTMT st, SQLSMALLINT columns, Origin origin) : m_origin(std::move(origin)) {
     setColumns(describeColumns(st, columns, m_types));
-    m_reader = std::thread([this] { read(); });
   }
-  ~OdbcRowSet() override { stop(); }
-  // Waits until the statement has been read to its end (or has failed).
-  void settle() {
-    if (m_reader.joinable()) m_reader.join();
-    m_st.reset();
+  ~OdbcRowSet() override {
+    if (m_link) m_link->endStatement();  // the user left the list: the rest is cancelled
   }
-  // The connection is closing: reading stops, and a later read fails as a lost link that names
-  // the statement whose rows were lost.
-  void abandon() {
-    stop();
-    m_abandoned = true;
+
+  // Reads the list on `link` (whose statement it is) as readers ask.
+  void readOn(std::shared_ptr<ListLink> link) { m_link = std::move(link); }
+
+  // Reads every row now and frees the statement; throws the statement's error.
+  void readToEnd(Stmt& st) {
+    QVector<QVariant> row(columnCount());
+    for (;;) {
+      const SQLRETURN rc = next(st.get(), row.data());
+      if (rc == SQL_NO_DATA) break;
+      storeRow(row.data());
+    }
+    finish(st.get());
+    if (!st.reset()) throw m_origin.error({}, true);
+    sourceEnded();
   }
 
  protected:
   bool fetchRow(QVariant* row) override {
-    if (m_abandoned)
-      throw DbError(m_statement, QStringLiteral("The connection was closed before all rows were read"), {}, true);
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_arrived.wait(lock, [this] { return !m_rows.empty() || m_done; });
-    if (!m_rows.empty()) {
-      QVector<QVariant>& next = m_rows.front();
-      for (int c = 0; c < next.size(); ++c) row[c] = std::move(next[c]);
-      m_rows.pop_front();
-      return true;
+    if (!m_link) return false;
+    if (m_link->closed) {
+      m_link.reset();
+      throw m_origin.closed();
     }
-    if (m_failed) {
-      m_failed = false;
-      const Diagnostics d = m_diagnostics;
-      lock.unlock();
-      m_fail(d);
+    SQLHSTMT st = m_link->statement.get();
+    try {
+      if (next(st, row) == SQL_SUCCESS) return true;
+      finish(st);
+    } catch (const DbError& e) {
+      if (e.connectionLost()) m_link->lost = true;
+      m_link->endStatement();
+      m_link.reset();
+      throw;
     }
+    m_link->endStatement();  // read to its end: the link is free for the next list
+    m_link.reset();
     return false;
   }
 
  private:
-  void read() {
-    SQLHSTMT st = m_st.get();
-    QVector<QVariant> row(m_types.size());
-    Diagnostics failure;
-    bool failed = false;
-    while (!m_stop) {
-      const SQLRETURN rc = SQLFetch(st);
-      if (rc == SQL_NO_DATA) {
-        SQLRETURN more;
-        while ((more = SQLMoreResults(st)) != SQL_NO_DATA && !m_stop)
-          if (!SQL_SUCCEEDED(more)) {
-            failure = diagnostics(SQL_HANDLE_STMT, st), failed = true;
-            break;
-          }
-        break;
-      }
-      bool ok = SQL_SUCCEEDED(rc);
-      for (int c = 0; ok && c < row.size(); ++c) row[c] = readColumn(st, SQLUSMALLINT(c + 1), m_types[c], ok);
-      if (!ok) {
-        failure = diagnostics(SQL_HANDLE_STMT, st), failed = true;
-        break;
-      }
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_rows.push_back(row);
-      m_arrived.notify_one();
-    }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_done = true;
-    m_failed = failed;
-    m_diagnostics = failure;
-    m_arrived.notify_all();
+  // Reads the next row into `row`: SQL_SUCCESS, or SQL_NO_DATA at the result's end.
+  SQLRETURN next(SQLHSTMT st, QVariant* row) {
+    const SQLRETURN rc = SQLFetch(st);
+    if (rc == SQL_NO_DATA) return rc;
+    bool ok = SQL_SUCCEEDED(rc);
+    for (int c = 0; ok && c < m_types.size(); ++c) row[c] = readColumn(st, SQLUSMALLINT(c + 1), m_types[c], ok);
+    if (!ok) throw m_origin.error(diagnostics(SQL_HANDLE_STMT, st));
+    return SQL_SUCCESS;
   }
 
-  void stop() {
-    m_stop = true;
-    settle();
+  // Consumes the statement's further results (counts, messages), so its errors are seen.
+  void finish(SQLHSTMT st) {
+    SQLRETURN more;
+    while ((more = SQLMoreResults(st)) != SQL_NO_DATA)
+      if (!SQL_SUCCEEDED(more)) throw m_origin.error(diagnostics(SQL_HANDLE_STMT, st));
   }
 
-  Stmt m_st;
-  QString m_statement;
+  Origin m_origin;
   QVector<SQLSMALLINT> m_types;
-  Fail m_fail;
-  bool m_abandoned = false;
-  std::thread m_reader;
-  std::atomic<bool> m_stop{false};
-  std::mutex m_mutex;
-  std::condition_variable m_arrived;
-  std::deque<QVector<QVariant>> m_rows;  // read, not yet taken
-  bool m_done = false;
-  bool m_failed = false;
-  Diagnostics m_diagnostics;
+  std::shared_ptr<ListLink> m_link;  // null once read to its end, failed or closed
 };
 
 class MsSqlBackend : public Backend {
@@ -399,35 +462,15 @@ class MsSqlBackend : public Backend {
     close();
     m_source = s;
     m_lost = false;
-    m_name = QStringLiteral("kavlena-mssql-%1").arg(g_counter.fetchAndAddRelaxed(1));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
-    const QString dsn = QStringLiteral("DRIVER={%1};SERVER=%2;PORT=%3;DATABASE=%4;UID=%5;PWD=%6;APP=%7;"
-                                       "TDS_Version=7.4;ClientCharset=UTF-8")
-                            .arg(s.odbcDriver, odbcEscape(s.host), QString::number(s.port),
-                                 odbcEscape(s.database), odbcEscape(s.user), odbcEscape(s.password),
-                                 odbcEscape(s.applicationName));
-    db.setDatabaseName(dsn);
-    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
-                             .arg(s.connectTimeoutSec));
-    if (!db.open()) {
-      const QString text = db.lastError().text();
-      db = QSqlDatabase();
-      QSqlDatabase::removeDatabase(m_name);
-      m_name.clear();
-      throw DbError(QStringLiteral("CONNECT"), text, {}, true);
-    }
+    m_inTransaction = false;
+    m_name = connectOdbc(s);
   }
 
   void close() override {
-    if (auto open = m_open.lock()) open->abandon();
-    m_open.reset();
-    if (m_name.isEmpty()) return;
-    {
-      QSqlDatabase db = QSqlDatabase::database(m_name, false);
-      db.close();
-    }
-    QSqlDatabase::removeDatabase(m_name);
-    m_name.clear();
+    // Long lists still being read end as closed; their links go with the backend.
+    for (const auto& link : m_lists) link->close();
+    m_lists.clear();
+    disconnectOdbc(m_name);
   }
 
   // A connection whose link was lost stays closed until it is opened again.
@@ -438,57 +481,45 @@ class MsSqlBackend : public Backend {
   // Statements go to the server directly with their parameters (sp_executesql on SQL Server):
   // one round trip, and no prepared statement left to release afterwards.
   Result exec(const Request& r) override {
-    settle(r);
-    const PositionalSql p = toPositional(r.text);
-    Stmt st(statement(r));
-    QVector<Bound> bound(p.names.size());
-    for (int i = 0; i < p.names.size(); ++i) {
-      const QVariant v = r.params.value(p.names[i]);
-      if (!SQL_SUCCEEDED(bindParam(st.get(), SQLUSMALLINT(i + 1), kindOf(v), false, v, bound[i])))
-        raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
-    }
-    std::u16string text(reinterpret_cast<const char16_t*>(p.text.utf16()), size_t(p.text.size()));
-    SQLRETURN rc = SQLExecDirectW(st.get(), reinterpret_cast<SQLWCHAR*>(text.data()), SQLINTEGER(text.size()));
-    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
-    Result res;
-    for (;;) {  // the first result with columns is the row set; counts before it are taken
-      SQLLEN count = -1;
-      if (SQLRowCount(st.get(), &count) == SQL_SUCCESS && count >= 0) res.rowsAffected = int(count);
-      SQLSMALLINT columns = 0;
-      SQLNumResultCols(st.get(), &columns);
-      if (columns > 0) {
-        auto rows = std::make_shared<OdbcRowSet>(st.release(), columns, r.statementName,
-                                                 [this, r](const Diagnostics& d) { raise(r, d); });
-        m_open = rows;
-        res.rows = rows;
-        return res;
-      }
-      rc = SQLMoreResults(st.get());
-      if (rc == SQL_NO_DATA) return res;
-      if (!SQL_SUCCEEDED(rc)) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+    ensureOpen(r);
+    const Origin origin(r, m_source);
+    // A long list runs on a link of its own, unless a transaction holds this connection (the
+    // list must see what the transaction did) or no link can be had (then it is read here).
+    std::shared_ptr<ListLink> link = r.longList && !m_inTransaction ? freeListLink() : nullptr;
+    if (!link) return run(r, origin, nullptr);
+    try {
+      return run(r, origin, link);
+    } catch (const DbError& e) {
+      // A link kept from an earlier list may have been closed by the server meanwhile (an idle
+      // session): the list gets a new one, once.
+      if (!e.connectionLost()) throw;
+      link = freeListLink();
+      if (!link) throw;
+      return run(r, origin, link);
     }
   }
 
   // A procedure through the ODBC call escape (an RPC on SQL Server). Its outputs are read once
   // every result has been consumed, from buffers that live that long.
   Result call(const Request& r) override {
-    settle(r);
-    Stmt st(statement(r));
+    ensureOpen(r);
+    const Origin origin(r, m_source);
+    Stmt st(statement(r, dbcOf(m_name)));
     QStringList marks;
     for (int i = 0; i < r.procParams.size(); ++i) marks << QStringLiteral("?");
     const QString call = QStringLiteral("{CALL %1(%2)}").arg(r.text, marks.join(','));
     std::u16string text(reinterpret_cast<const char16_t*>(call.utf16()), size_t(call.size()));
     if (!SQL_SUCCEEDED(SQLPrepareW(st.get(), reinterpret_cast<SQLWCHAR*>(text.data()), SQLINTEGER(text.size()))))
-      raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+      fail(origin.error(diagnostics(SQL_HANDLE_STMT, st.get())));
     QVector<Bound> bound(r.procParams.size());
     for (int i = 0; i < r.procParams.size(); ++i) {
       const auto& prm = r.procParams[i];
       if (!SQL_SUCCEEDED(bindParam(st.get(), SQLUSMALLINT(i + 1), kindOf(prm.type), prm.direction == pdOutput,
                                    prm.value, bound[i])))
-        raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+        fail(origin.error(diagnostics(SQL_HANDLE_STMT, st.get())));
     }
     SQLRETURN rc = SQLExecute(st.get());
-    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) fail(origin.error(diagnostics(SQL_HANDLE_STMT, st.get())));
     Result res;
     for (;;) {  // every result in turn; the first with columns is the procedure's row set
       SQLSMALLINT columns = 0;
@@ -500,11 +531,11 @@ class MsSqlBackend : public Backend {
         for (;;) {  // rows of this result only: SQLFetch ends at the result's end
           rc = SQLFetch(st.get());
           if (rc == SQL_NO_DATA) break;
-          if (!SQL_SUCCEEDED(rc)) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+          if (!SQL_SUCCEEDED(rc)) fail(origin.error(diagnostics(SQL_HANDLE_STMT, st.get())));
           for (int c = 0; c < columns; ++c) {
             bool ok = true;
             row[c] = readColumn(st.get(), SQLUSMALLINT(c + 1), types[c], ok);
-            if (!ok) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+            if (!ok) fail(origin.error(diagnostics(SQL_HANDLE_STMT, st.get())));
           }
           copy->addRow(row);
         }
@@ -513,7 +544,7 @@ class MsSqlBackend : public Backend {
       }
       rc = SQLMoreResults(st.get());
       if (rc == SQL_NO_DATA) break;
-      if (!SQL_SUCCEEDED(rc)) raise(r, diagnostics(SQL_HANDLE_STMT, st.get()));
+      if (!SQL_SUCCEEDED(rc)) fail(origin.error(diagnostics(SQL_HANDLE_STMT, st.get())));
     }
     for (int i = 0; i < r.procParams.size(); ++i)
       if (r.procParams[i].direction == pdOutput)
@@ -521,25 +552,90 @@ class MsSqlBackend : public Backend {
     return res;
   }
 
-  void begin() override { transaction(&QSqlDatabase::transaction, "BEGIN TRANSACTION"); }
-  void commit() override { transaction(&QSqlDatabase::commit, "COMMIT"); }
-  void rollback() override { transaction(&QSqlDatabase::rollback, "ROLLBACK"); }
-
- private:
-  // Waits until the last row set handed out has been read to its end, so the next statement
-  // can start.
-  void settle(const Request& r) {
-    if (!isOpen()) throw DbError(r.statementName, QStringLiteral("Database is not open"), r.params, true);
-    if (auto open = m_open.lock()) open->settle();
-    m_open.reset();
+  void begin() override {
+    transaction(&QSqlDatabase::transaction, "BEGIN TRANSACTION");
+    m_inTransaction = true;
+  }
+  void commit() override {
+    transaction(&QSqlDatabase::commit, "COMMIT");
+    m_inTransaction = false;
+  }
+  void rollback() override {
+    m_inTransaction = false;
+    transaction(&QSqlDatabase::rollback, "ROLLBACK");
   }
 
-  // A new statement handle with the command time-out set.
-  SQLHSTMT statement(const Request& r) {
-    SQLHDBC dbc = odbcHandle(QSqlDatabase::database(m_name, false).driver()->handle());
+ private:
+  // At most this many long lists are read at once on links of their own (grids on several pages);
+  // one more is read to its end on the connection itself.
+  static constexpr int kMaxLists = 4;
+
+  void ensureOpen(const Request& r) {
+    if (!isOpen()) throw DbError(r.statementName, QStringLiteral("Database is not open"), r.params, true);
+  }
+
+  // Runs a statement on the connection, or on `link` for a long list read as readers ask.
+  Result run(const Request& r, const Origin& origin, const std::shared_ptr<ListLink>& link) {
+    const PositionalSql p = toPositional(r.text);
+    Stmt st(statement(r, link ? dbcOf(link->name) : dbcOf(m_name), link));
+    QVector<Bound> bound(p.names.size());
+    for (int i = 0; i < p.names.size(); ++i) {
+      const QVariant v = r.params.value(p.names[i]);
+      if (!SQL_SUCCEEDED(bindParam(st.get(), SQLUSMALLINT(i + 1), kindOf(v), false, v, bound[i])))
+        fail(origin.error(diagnostics(SQL_HANDLE_STMT, st.get())), link);
+    }
+    std::u16string text(reinterpret_cast<const char16_t*>(p.text.utf16()), size_t(p.text.size()));
+    SQLRETURN rc = SQLExecDirectW(st.get(), reinterpret_cast<SQLWCHAR*>(text.data()), SQLINTEGER(text.size()));
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) fail(origin.error(diagnostics(SQL_HANDLE_STMT, st.get())), link);
+    Result res;
+    for (;;) {  // the first result with columns is the row set; counts before it are taken
+      SQLLEN count = -1;
+      if (SQLRowCount(st.get(), &count) == SQL_SUCCESS && count >= 0) res.rowsAffected = int(count);
+      SQLSMALLINT columns = 0;
+      SQLNumResultCols(st.get(), &columns);
+      if (columns > 0) {
+        auto rows = std::make_shared<OdbcRowSet>(st.get(), columns, origin);
+        if (link) {
+          link->statement.adopt(st.release());
+          rows->readOn(link);
+        } else {
+          try {
+            rows->readToEnd(st);
+          } catch (const DbError& e) {
+            fail(e, nullptr);
+          }
+        }
+        res.rows = rows;
+        return res;
+      }
+      rc = SQLMoreResults(st.get());
+      if (rc == SQL_NO_DATA) return res;
+      if (!SQL_SUCCEEDED(rc)) fail(origin.error(diagnostics(SQL_HANDLE_STMT, st.get())), link);
+    }
+  }
+
+  // A link free for a long list: one whose list ended, or a new one; null when none can be had.
+  std::shared_ptr<ListLink> freeListLink() {
+    m_lists.erase(std::remove_if(m_lists.begin(), m_lists.end(), [](const auto& l) { return l->lost; }),
+                  m_lists.end());
+    for (const auto& link : m_lists)
+      if (link->isFree()) return link;
+    if (int(m_lists.size()) >= kMaxLists) return nullptr;
+    auto link = std::make_shared<ListLink>();
+    try {
+      link->name = connectOdbc(m_source);
+    } catch (const DbError&) {
+      return nullptr;  // the server refuses another session: the list is read here instead
+    }
+    m_lists.push_back(link);
+    return link;
+  }
+
+  // A new statement handle on `dbc` (the connection, or `link`) with the command time-out set.
+  SQLHSTMT statement(const Request& r, SQLHDBC dbc, const std::shared_ptr<ListLink>& link = nullptr) {
     SQLHSTMT st = nullptr;
     if (!dbc || !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st)))
-      raise(r, diagnostics(SQL_HANDLE_DBC, dbc), true);
+      fail(Origin(r, m_source).error(diagnostics(SQL_HANDLE_DBC, dbc), true), link);
     const int t = r.timeoutSec > 0 ? r.timeoutSec : m_source.commandTimeoutSec;
     if (t > 0) SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(qintptr(t)), 0);
     return st;
@@ -548,31 +644,28 @@ class MsSqlBackend : public Backend {
   void transaction(bool (QSqlDatabase::*op)(), const char* what) {
     Request r;
     r.statementName = QString::fromLatin1(what);
-    settle(r);
+    ensureOpen(r);
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (!(db.*op)()) raise(r, diagnostics(SQL_HANDLE_DBC, odbcHandle(db.driver()->handle())), false, db.lastError());
+    if (!(db.*op)()) fail(Origin(r, m_source).error(diagnostics(SQL_HANDLE_DBC, dbcOf(m_name)), false, db.lastError()));
   }
 
-  // Throws the error the diagnostics describe. The link counts as lost when the diagnostic
-  // record says so (see Diagnostics::linkLost) or the text is a known lost-link message.
-  [[noreturn]] void raise(const Request& r, const Diagnostics& d, bool lost = false, const QSqlError& e = {}) {
-    QVariantMap bound = r.params;
-    for (const auto& p : r.procParams) bound.insert(p.name, p.value);
-    QString text = d.text;
-    if (text.isEmpty()) text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    if (text.isEmpty()) text = QStringLiteral("ODBC error");
-    const int seconds = r.timeoutSec > 0 ? r.timeoutSec : m_source.commandTimeoutSec;
-    if (d.timedOut() && !d.linkLost())
-      text = QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi (sorgu zaman aşımı). %2").arg(seconds).arg(text);
-    lost = lost || d.linkLost() || DbError::looksLikeConnectionLoss(text);
-    if (lost) m_lost = true;
-    throw DbError(r.statementName, text, bound, lost);
+  // Throws `e`; a lost link marks the connection it happened on (a list's link, or this one)
+  // as lost.
+  [[noreturn]] void fail(const DbError& e, const std::shared_ptr<ListLink>& link = nullptr) {
+    if (e.connectionLost()) {
+      if (link)
+        link->lost = true;
+      else
+        m_lost = true;
+    }
+    throw e;
   }
 
   DataSource m_source;
   QString m_name;
   bool m_lost = false;
-  std::weak_ptr<OdbcRowSet> m_open;  // the last row set handed out, perhaps not yet read to its end
+  bool m_inTransaction = false;
+  std::vector<std::shared_ptr<ListLink>> m_lists;  // links for long lists, opened as needed
 };
 
 }  // namespace

@@ -58,6 +58,7 @@ Result Query::run() {
   if (m_statement.standin) r.standinText = QString::fromUtf8(m_statement.standin);
   r.params = m_params;
   r.timeoutSec = m_timeout;
+  r.longList = m_longList;
   return m_connection.exec(r);
 }
 

@@ -46,6 +46,13 @@ class Query : public RowReader {
   Query(Connection& connection, const Statement& statement);
   Query& bind(const QString& name, const QVariant& value);
   void setTimeout(int seconds) { m_timeout = seconds; }
+  // Marks a list that may be long (a search over every product): its rows are read as the grid
+  // asks, and over SQL Server on a connection of its own so other statements do not wait for it.
+  // The statement must not depend on the session (it may run on another one).
+  Query& setLongList(bool on = true) {
+    m_longList = on;
+    return *this;
+  }
   // Runs a statement that returns rows; throws DbError.
   void open();
   // Runs a statement without rows; returns the rows affected; throws DbError.
@@ -57,6 +64,7 @@ class Query : public RowReader {
   Statement m_statement;
   QVariantMap m_params;
   int m_timeout = 0;
+  bool m_longList = false;
 };
 
 class StoredProc : public RowReader {

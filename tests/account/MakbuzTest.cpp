@@ -76,8 +76,9 @@ TEST_F(MakbuzTest, ReceiptOfTheFocusedPaymentWithTheCardMasked) {
   EXPECT_EQ(raporlar[0].pageLayout.pageSize().id(), QPageSize::A5);
   EXPECT_EQ(raporlar[0].pageLayout.orientation(), QPageLayout::Landscape);
   const QString text = pdf(raporlar[0]);
+  const QByteArray cariUtf8 = cari.toUtf8();
   for (const char* parca : {"Kredi Kartı Makbuzu", "SELVİK OTOMOTİV LTD.ŞTİ.", "02.01.2099 10:20:30", "P777001",
-                            "PROVİZYON", "CARİ KOD", cari.toUtf8().constData(), "AYŞE DEMİR", "540036******1201",
+                            "PROVİZYON", "CARİ KOD", cariUtf8.constData(), "AYŞE DEMİR", "540036******1201",
                             "12.345,60", "3 Taksit", "10.0.0.7 Ip Adresinden", "alacak olarak kaydedilmiştir."})
     EXPECT_TRUE(text.contains(QString::fromUtf8(parca))) << parca << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains("5400361234561201"));

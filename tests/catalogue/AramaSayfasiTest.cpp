@@ -40,6 +40,8 @@ class AramaSayfasiTest : public testsupport::StandinTest {
  protected:
   void SetUp() override {
     StandinTest::SetUp();
+    // The demo's search log is left out: these tests read the rows their searches write.
+    db::Query(conn, db::Statement{"test.gunlukBosalt", "DELETE FROM TB_ARAMA"}).exec();
     props = std::make_unique<TProperties>(dir.path());
     props->StokDurum = 3;
     user.CariKodu = standin::demo::kCustomer;

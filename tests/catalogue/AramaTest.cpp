@@ -43,6 +43,8 @@ class AramaTest : public testsupport::StandinTest {
  protected:
   void SetUp() override {
     StandinTest::SetUp();
+    // The demo's search log is left out: these tests read the rows their searches write.
+    db::Query(conn, db::Statement{"test.gunlukBosalt", "DELETE FROM TB_ARAMA"}).exec();
     db::Query q(conn, kUrunler);
     q.open();
     while (q.next())

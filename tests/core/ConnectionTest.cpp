@@ -201,8 +201,11 @@ TEST_F(StandinTest, FailedOrOrphanedFetchIsAnErrorNotTheEnd) {
   EXPECT_LE(gelen, 45);
   if (testsupport::route() == testsupport::Route::InProcess) EXPECT_EQ(gelen, 40);
 
+  // A long list read in part when its own side closes the connection: an error that says
+  // "closed", not a lost link (nothing to reconnect), and the list is ended.
   const db::Statement kList{"test.list", "SELECT STOK_KODU FROM TB_STOKSABIT ORDER BY STOK_KODU"};
   db::Query l(conn, kList);
+  l.setLongList();
   l.open();
   ASSERT_TRUE(l.next());
   conn.reopen();
@@ -212,8 +215,11 @@ TEST_F(StandinTest, FailedOrOrphanedFetchIsAnErrorNotTheEnd) {
     ADD_FAILURE() << "the rows of the closed session read as an end";
   } catch (const db::DbError& e) {
     EXPECT_EQ(e.statement(), "test.list");
-    EXPECT_TRUE(e.connectionLost());
+    EXPECT_TRUE(e.serverText().contains("closed")) << e.serverText().toStdString();
+    EXPECT_FALSE(e.connectionLost());
   }
+  EXPECT_TRUE(l.rowSet()->atEnd());
+  EXPECT_FALSE(l.next());
 }
 
 // A procedure that returns rows and outputs, as the basket totals do. SQL Server sends the

@@ -98,6 +98,64 @@ TEST_F(TdsFault, SecondStatementRunsWhileALongListIsReadInPart) {
   EXPECT_FALSE(cariIsim().isEmpty());
 }
 
+// A long list lives on a connection of its own: the other statements run beside it, and a list
+// given up in part is cancelled and leaves its connection to the next list.
+TEST_F(TdsFault, ALongListReadsOnAConnectionOfItsOwn) {
+  {
+    db::Query liste(conn, kUzunListe);
+    liste.setLongList();
+    liste.open();
+    EXPECT_EQ(liste.rowSet()->fetchMore(40), 40);
+    EXPECT_EQ(database.tdsServer().sessionCount(), 2);
+    EXPECT_FALSE(cariIsim().isEmpty());
+    EXPECT_EQ(liste.rowSet()->fetchMore(40), 40);  // the list goes on after the other statement
+  }
+  db::Query ikinci(conn, kUzunListe);
+  ikinci.setLongList();
+  ikinci.open();
+  db::RowSetPtr rows = ikinci.rowSet();
+  rows->fetchAll();
+  EXPECT_EQ(rows->fetchedCount(), 10000);
+  EXPECT_EQ(rows->value(9999, 0).toString(), rows->value(9996, 0).toString());
+  EXPECT_EQ(database.tdsServer().sessionCount(), 2);
+  EXPECT_FALSE(cariIsim().isEmpty());
+}
+
+// The link drops while a grid holds a long list read in part; the next statement finds the link
+// lost and the program reopens the connection; then the user scrolls the list. The list ends with
+// a clear error and touches nothing of the connection that is gone.
+TEST_F(TdsFault, AListReadInPartOutlivesTheConnectionThatRanIt) {
+  const QString isim = cariIsim();
+  db::Query liste(conn, kUzunListe);
+  liste.setLongList();
+  liste.open();
+  db::RowSetPtr rows = liste.rowSet();
+  ASSERT_EQ(rows->fetchMore(40), 40);
+  database.tdsServer().stallNextStatement();
+  std::thread drop([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    database.tdsServer().dropConnections();
+  });
+  try {
+    cariIsim();
+    ADD_FAILURE() << "a dropped link answered";
+  } catch (const db::DbError& e) {
+    EXPECT_TRUE(e.connectionLost()) << e.serverText().toStdString();
+  }
+  drop.join();
+  conn.reopen();
+  try {
+    rows->fetchAll();
+    ADD_FAILURE() << "the list read to its end over a dropped link";
+  } catch (const db::DbError& e) {
+    EXPECT_EQ(e.statement(), "test.uzun");
+    EXPECT_TRUE(e.serverText().contains("closed")) << e.serverText().toStdString();
+    EXPECT_FALSE(e.connectionLost());
+  }
+  EXPECT_TRUE(rows->atEnd());
+  EXPECT_EQ(cariIsim(), isim);
+}
+
 TEST_F(TdsFault, DroppedConnectionIsLostAndTheNextActionReconnects) {
   const QString isim = cariIsim();
   // The server goes away in the middle of a statement.

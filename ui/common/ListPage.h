@@ -3,20 +3,25 @@
 // show with which formats and sums, and what a double click opens. One ListPage runs it: the
 // button ("Getir" unless told otherwise) binds the parameters as they are at that moment, runs
 // the statement and shows the rows in the grid, whose footer totals the summed columns and whose
-// menu exports to Excel. A page only gets a subclass for real behaviour of its own (criteria
-// boxes, a signal its owner listens to).
+// menu exports to Excel. Optionally a guard refuses the parameters with a message, a detail
+// level shows the rows of the focused master row, and a chart beside the grid draws the grid's
+// rows (saved as PNG from the grid's menu). A page only gets a subclass for real behaviour of its
+// own (criteria boxes, a signal its owner listens to).
 //
 //   ListPageSpec spec{QStringLiteral("grdBABS"), sql::account::BABS,
 //                     {{QStringLiteral("CARIKOD"), [&] { return QVariant(user.CariKodu); }}},
 //                     {{"CARI_KODU", "Cari Kodu", 90}, ...}};
 //   auto* page = new ListPage(conn, spec, tab);
 #include "core/db/Statement.h"
+#include "ui/common/ListChart.h"
 #include "ui/common/grid/GridColumn.h"
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 namespace db {
 class Connection;
@@ -28,6 +33,17 @@ class Grid;
 struct ListParam {
   QString name;                   // the statement's parameter, without ':'
   std::function<QVariant()> value;  // read at every load; an invalid value binds NULL
+};
+
+// The detail level of a list: a second statement run with the master's parameters after the
+// master returned rows; the detail grid shows the rows whose `linkField` equals the focused
+// master row's.
+struct ListDetailSpec {
+  QString name;  // object name of the detail grid
+  db::Statement statement;
+  QString caption;  // the level's title above its grid
+  QVector<grid::GridColumn> columns;
+  QString linkField;
 };
 
 struct ListPageSpec {
@@ -46,6 +62,11 @@ struct ListPageSpec {
   // What a double click on a row opens; the row's index in the grid.
   std::function<void(int row)> doubleClick;
   QString layoutKey;  // key of the remembered column layout; empty: `name`
+  // Checked before anything else: a non-empty text is shown (kind 1) and nothing is loaded.
+  std::function<QString()> guard;
+  bool wait = false;  // the wait window (waitHook) is shown while the statement runs
+  std::optional<ListDetailSpec> detail;
+  std::optional<ListChartSpec> chart;
 };
 
 class ListPage : public QWidget {
@@ -66,6 +87,11 @@ class ListPage : public QWidget {
   // The row above the grid, for criteria or further buttons of a page.
   QHBoxLayout* toolbar() const { return m_toolbar; }
   const ListPageSpec& spec() const { return m_spec; }
+  // The detail level's grid and its chosen rows; null without a detail level.
+  grid::Grid* detailGrid() const { return m_detailGrid; }
+  ListChart* chart() const { return m_chart; }
+  // Shows or hides the wait window (set by the owner; nothing without it).
+  std::function<void(bool)> waitHook;
 
  signals:
   void loaded(int rows);
@@ -74,6 +100,12 @@ class ListPage : public QWidget {
   db::Connection* m_connection = nullptr;
   ListPageSpec m_spec;
   grid::Grid* m_grid;
+  void showDetail();
+  void saveChart();
+
   QPushButton* m_button = nullptr;
   QHBoxLayout* m_toolbar;
+  grid::Grid* m_detailGrid = nullptr;
+  db::RowSetPtr m_detailRows;
+  ListChart* m_chart = nullptr;
 };

@@ -1,6 +1,9 @@
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "tests/common/grid/GridSample.h"
 #include "tests/support/StandinFixture.h"
+#include "ui/common/ScriptedPrompter.h"
+#include "ui/common/grid/Grid.h"
 #include "ui/common/grid/GridFormat.h"
 
 #include <QApplication>
@@ -69,7 +72,89 @@ TEST(GridModel, TheViewAsksForMoreRowsWhenScrolledToTheEnd) {
   EXPECT_EQ(model.rowCount(), 2 * GridModel::kBlockRows);
 }
 
+// A list whose link fails after `good` rows.
+class FailingRowSet : public db::RowSet {
+ public:
+  explicit FailingRowSet(int good) : m_good(good) { setColumns({"NO"}); }
+
+ protected:
+  bool fetchRow(QVariant* row) override {
+    if (m_next >= m_good) throw db::DbError("test.liste", QString::fromUtf8("Bağlantı koptu"), {}, true);
+    row[0] = m_next++;
+    return true;
+  }
+
+ private:
+  int m_good, m_next = 0;
+};
+
+// Nothing throws out of the model, neither while it is shown (inside the view's reset) nor while
+// the view scrolls: the list ends with the rows that arrived, and the failure reaches the user
+// once, after the view's call is over.
+TEST(GridModel, AFailedReadEndsTheListAndIsReportedOnceAfterTheViewsCall) {
+  for (int good : {10, 60}) {  // the first block fails; a later one does
+    ScriptedPrompter prompter;
+    GridModel model;
+    watchInserts(model);
+    model.setColumns({{"NO", "No", 40, ColumnKind::Integer}});
+    QTableView view;
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    QList<bool> lost;
+    QObject::connect(&model, &GridModel::fetchFailed, &model, [&lost](const QString&, bool l) { lost << l; });
+    model.setRowSet(std::make_shared<FailingRowSet>(good));
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    EXPECT_TRUE(prompter.messages().isEmpty()) << good;  // not from inside the view's calls
+    for (int i = 0; i < 3; ++i) {
+      QApplication::processEvents();
+      view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), good);
+    EXPECT_FALSE(model.canFetchMore({})) << good;
+    EXPECT_EQ(prompter.messages(), QStringList{QString::fromUtf8("Hata : Bağlantı koptu")}) << good;
+    EXPECT_EQ(lost, QList<bool>{true}) << good;
+  }
+}
+
 using GridModelOnServer = testsupport::StandinTest;
+
+// A grid holds a long list read in part; the program reopens the connection (as after a lost
+// link elsewhere); the user scrolls: the list says it was closed, once, and asks for no
+// reconnection; the connection goes on.
+TEST_F(GridModelOnServer, AListReadInPartEndsAsClosedWhenItsConnectionIsReopened) {
+  const db::Statement list{"test.grid.list", "SELECT CARI_KOD, BORC FROM dbo.TBLCAHAR WITH (NOLOCK) ORDER BY CARI_KOD"};
+  const db::Statement count{"test.grid.count", "SELECT COUNT(*) AS N FROM TBLCAHAR"};
+  ScriptedPrompter prompter;
+  grid::Grid g;
+  g.setColumns({{"cari_kod", "Cari", 80}, {"borc", "Borç", 80, ColumnKind::Money}});
+  g.resize(300, 200);
+  g.show();
+  QList<bool> lost;
+  QObject::connect(g.model(), &GridModel::fetchFailed, g.model(), [&lost](const QString&, bool l) { lost << l; });
+  {
+    db::Query q(conn, list);
+    q.setLongList();
+    q.open();
+    g.setRowSet(q.rowSet());
+  }
+  ASSERT_EQ(g.rowCount(), GridModel::kBlockRows);
+  ASSERT_TRUE(g.model()->canFetchMore({}));
+  conn.reopen();
+  for (int i = 0; i < 3; ++i) {
+    g.view()->verticalScrollBar()->setValue(g.view()->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(g.rowCount(), GridModel::kBlockRows);
+  EXPECT_FALSE(g.model()->canFetchMore({}));
+  EXPECT_EQ(prompter.messages(), QStringList{"Hata : The connection was closed before all rows were read"});
+  EXPECT_EQ(lost, QList<bool>{false});
+  db::Query c(conn, count);
+  c.open();
+  ASSERT_TRUE(c.next());
+  EXPECT_GT(c.integer("N"), GridModel::kBlockRows);
+}
 
 TEST_F(GridModelOnServer, ReadsAForwardOnlyServerCursorBlockByBlock) {
   const db::Statement count{"test.grid.count", "SELECT COUNT(*) AS N FROM TBLCAHAR"};

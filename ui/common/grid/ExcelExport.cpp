@@ -78,7 +78,8 @@ ExcelExport::Result ExcelExport::write(Grid& grid, const QString& file) {
 
 ExcelExport::Result ExcelExport::write(GridModel& model, const QList<int>& columns, const QString& file) {
   Result result;
-  model.fetchAll();
+  // A list that could not be read to its end is not written in part; the model told the user why.
+  if (!model.fetchAll()) return result;
   QList<int> cols;
   for (int c : columns)
     if (c >= 0 && c < model.columnCount() && model.column(c).kind != ColumnKind::Picture) cols << c;
@@ -173,7 +174,7 @@ bool SaveToExcel(grid::Grid* grid) {
   const QString chosen = dialog.selectedFiles().constFirst();
   if (chosen.isEmpty()) return false;
   const grid::ExcelExport::Result r = grid::ExcelExport::write(*grid, grid::ExcelExport::xlsxFileName(chosen));
-  if (!r.ok) MesajGoster(QStringLiteral("Hata : ") + r.error, mtDikkat);
+  if (!r.ok && !r.error.isEmpty()) MesajGoster(QStringLiteral("Hata : ") + r.error, mtDikkat);
   return r.ok;
 }
 
@@ -184,7 +185,7 @@ grid::ExcelExport::Result ExportViewToExcel(grid::Grid* view, const QString& fil
     return r;
   }
   // A grid of its own on the same rows, with a column for every field.
-  view->model()->fetchAll();
+  if (!view->model()->fetchAll()) return r;
   grid::GridModel all;
   all.setColumns(grid::columnsFor(*view->rowSet()));
   all.setRowSet(view->rowSet());

@@ -96,6 +96,9 @@ struct GridColumn {
   // Hidden and out of the user's reach: column settings and remembered layouts cannot show it.
   bool lockedHidden = false;
   SumKind sum = SumKind::None;
+  // The footer's mask when it differs from the cells' (a caption before the figure:
+  // "Toplam #,###.##"); empty: the column's.
+  QString sumFormat;
   bool costStyle = false;  // painted in the cost column colour, bold
   IconMap icons;
   HintProvider hint;
@@ -105,7 +108,11 @@ struct GridColumn {
 
   GridColumn& withFormat(const QString& f) { format = f; return *this; }
   GridColumn& withEditor(EditorKind e) { editor = e; return *this; }
-  GridColumn& sumBy(SumKind s) { sum = s; return *this; }
+  GridColumn& sumBy(SumKind s, const QString& footerMask = {}) {
+    sum = s;
+    sumFormat = footerMask;
+    return *this;
+  }
   GridColumn& hidden() { visible = false; return *this; }
   GridColumn& locked() { visible = false; lockedHidden = true; return *this; }
   GridColumn& cost() { costStyle = true; return *this; }

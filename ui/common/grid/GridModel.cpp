@@ -1,5 +1,7 @@
 #include "ui/common/grid/GridModel.h"
 
+#include "core/db/DbError.h"
+#include "ui/common/Prompter.h"
 #include "ui/common/grid/GridFormat.h"
 
 #include <QApplication>
@@ -8,7 +10,29 @@
 
 namespace grid {
 
-GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {
+  connect(this, &GridModel::fetchFailed, this,
+          [](const QString& message, bool) { MesajGoster(QStringLiteral("Hata : ") + message, mtDikkat); });
+}
+
+bool GridModel::read(db::RowSet& rows, int n) {
+  try {
+    rows.fetchMore(n);
+    return true;
+  } catch (const std::exception& e) {
+    report(e);
+    return false;
+  }
+}
+
+void GridModel::report(const std::exception& error) {
+  const auto* dbError = dynamic_cast<const db::DbError*>(&error);
+  const QString message = dbError ? dbError->message() : QString::fromUtf8(error.what());
+  const bool lost = dbError && dbError->connectionLost();
+  // Queued: the failure arrived inside a view's call (scrolling, a reset); the message window
+  // opens once that call is over.
+  QMetaObject::invokeMethod(this, [this, message, lost] { emit fetchFailed(message, lost); }, Qt::QueuedConnection);
+}
 
 void GridModel::setColumns(const QVector<GridColumn>& columns) {
   beginResetModel();
@@ -33,6 +57,8 @@ void GridModel::setCaption(int column, const QString& caption) {
 }
 
 void GridModel::setRowSet(db::RowSetPtr rows) {
+  // The first block is read before the reset, so a failure never leaves the view inside one.
+  if (rows && rows->fetchedCount() < kBlockRows) read(*rows, kBlockRows - rows->fetchedCount());
   beginResetModel();
   forgetStyles();
   m_rows = std::move(rows);
@@ -40,7 +66,6 @@ void GridModel::setRowSet(db::RowSetPtr rows) {
   resolveFields();
   resetTotals();
   if (m_rows) {
-    if (m_rows->fetchedCount() < kBlockRows) m_rows->fetchMore(kBlockRows - m_rows->fetchedCount());
     m_count = std::min(m_rows->fetchedCount(), kBlockRows);
     addToTotals(0, m_count);
   }
@@ -85,7 +110,7 @@ void GridModel::addToTotals(int fromRow, int toRow) {
 void GridModel::appendRows(int n) {
   if (!m_rows || n <= 0) return;
   const int waiting = m_rows->fetchedCount() - m_count;  // read by someone else, not shown yet
-  if (waiting < n && !m_rows->atEnd()) m_rows->fetchMore(n - waiting);
+  if (waiting < n && !m_rows->atEnd()) read(*m_rows, n - waiting);
   const int target = std::min(m_rows->fetchedCount(), m_count + n);
   if (target <= m_count) return;
   beginInsertRows({}, m_count, target - 1);
@@ -94,10 +119,17 @@ void GridModel::appendRows(int n) {
   endInsertRows();
 }
 
-void GridModel::fetchAll() {
-  if (!m_rows) return;
-  m_rows->fetchAll();
+bool GridModel::fetchAll() {
+  if (!m_rows) return true;
+  bool ok = true;
+  try {
+    m_rows->fetchAll();
+  } catch (const std::exception& e) {
+    report(e);
+    ok = false;
+  }
   appendRows(m_rows->fetchedCount() - m_count);
+  return ok;
 }
 
 bool GridModel::canFetchMore(const QModelIndex& parent) const {
@@ -176,6 +208,7 @@ QString GridModel::summaryText(int column) const {
   const QVariant v = summary(column);
   if (!v.isValid()) return {};
   const GridColumn& c = m_columns[column];
+  if (!c.sumFormat.isEmpty()) return formatNumber(v.toDouble(), c.sumFormat);
   if (c.sum == SumKind::Count) return formatNumber(v.toDouble(), QStringLiteral(",0."));
   return formatNumber(v.toDouble(), c.isNumeric() ? c.effectiveFormat() : defaultFormat(ColumnKind::Money));
 }

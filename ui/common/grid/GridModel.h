@@ -3,6 +3,10 @@
 // asks for them (it asks when the user scrolls near the end); what a cell shows, how it is
 // aligned and coloured is decided by its column's kind and the grid style. Delegates and forms
 // read the semantic roles instead of parsing the display text.
+//
+// No exception leaves the model: a read that fails (a lost link, a list whose connection was
+// closed) ends the row set, the grid keeps the rows it has, and the failure is reported through
+// the queued signal fetchFailed, which shows it to the user ("Hata : ...") through the prompter.
 #include "ui/common/grid/GridColumn.h"
 #include "ui/common/grid/GridStyle.h"
 
@@ -36,7 +40,8 @@ class GridModel : public QAbstractTableModel {
   int columnIndex(const QString& field) const;
   void setCaption(int column, const QString& caption);
 
-  // Shows a row set; the first block is read at once. A null row set empties the grid.
+  // Shows a row set; the first block is read at once (before the view is reset). A null row set
+  // empties the grid.
   void setRowSet(db::RowSetPtr rows);
   db::RowSetPtr rowSet() const { return m_rows; }
 
@@ -44,8 +49,9 @@ class GridModel : public QAbstractTableModel {
   const GridStyle& gridStyle() const { return m_style; }
   void setRowStyler(RowStyler styler);
 
-  // Reads the remaining rows (export, totals over everything).
-  void fetchAll();
+  // Reads the remaining rows (export, totals over everything); false when reading failed (the
+  // failure is reported as any other).
+  bool fetchAll();
   GridRow row(int row) const { return GridRow(m_rows.get(), row); }
   QVariant rawValue(int row, int column) const;
   QString displayText(int row, int column) const;
@@ -65,7 +71,15 @@ class GridModel : public QAbstractTableModel {
   bool canFetchMore(const QModelIndex& parent) const override;
   void fetchMore(const QModelIndex& parent) override;
 
+ signals:
+  // Reading the row set failed with `message` (the server's text); emitted from the event loop,
+  // after the call that failed has returned.
+  void fetchFailed(const QString& message, bool connectionLost);
+
  private:
+  // Fetches up to n more rows of `rows`; a failure is caught and reported. False when it failed.
+  bool read(db::RowSet& rows, int n);
+  void report(const std::exception& error);
   void resolveFields();
   void resetTotals();
   void addToTotals(int fromRow, int toRow);
