@@ -5,8 +5,12 @@
 #include <QUrlQuery>
 
 QUrl EBelgeAdresi(const QString& musteriId, const QString& uuid, const QString& tip, const QString& portal) {
-  QUrl url(portal);
-  url.setPath(url.path() + QStringLiteral("home/index"));
+  const auto taban = AcilabilirAdres(portal);
+  if (!taban) return {};
+  QUrl url = *taban;
+  QString yol = url.path();
+  if (!yol.endsWith(QLatin1Char('/'))) yol += QLatin1Char('/');
+  url.setPath(yol + QStringLiteral("home/index"));
   QUrlQuery q;
   // Encoded one by one, so that '&', '=' or '#' in a value cannot add or change a key.
   auto enc = [](const QString& v) { return QString::fromLatin1(QUrl::toPercentEncoding(v)); };
@@ -27,8 +31,6 @@ std::optional<QUrl> AcilabilirAdres(const QString& text) {
 BelgeAyarlari BelgeAyarlariOku(const QString& iniFile) {
   BelgeAyarlari a;
   try {
-    const QString portal = IniOku(iniFile, QStringLiteral("Belge"), QStringLiteral("EBelgePortali"), QString()).trimmed();
-    if (AcilabilirAdres(portal)) a.ebelgePortali = portal.endsWith(QLatin1Char('/')) ? portal : portal + QLatin1Char('/');
     a.kargoTakipAdresi = IniOku(iniFile, QStringLiteral("Belge"), QStringLiteral("KargoTakip"), QString()).trimmed();
     a.kargoMusteriNo = IniOku(iniFile, QStringLiteral("Belge"), QStringLiteral("KargoMusteriNo"), QString()).trimmed();
   } catch (const IniOkumaHatasi&) {

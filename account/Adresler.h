@@ -5,21 +5,21 @@
 #include <QUrl>
 #include <optional>
 
-// The document service's portal; the path and query keys below are fixed by it.
-inline constexpr const char* kEBelgePortali = "https://ebelge.selvik.example/";
+// The portal's base address is the option EBelgeAdres (tb_ayarlar.EBELGE_ADRES); the path and
+// query keys below are fixed by the document service.
+inline constexpr const char* kEBelgeAdresiYok =
+    "E-Belge portalının adresi tanımlı değil (ayarlar tablosu tb_ayarlar, sütun EBELGE_ADRES).";
 
-// base + "home/index?MusteriId=<id>&uuid=<uuid>&Tip=<tip>", each value percent-encoded.
-QUrl EBelgeAdresi(const QString& musteriId, const QString& uuid, const QString& tip,
-                  const QString& portal = QString::fromLatin1(kEBelgePortali));
+// portal + "home/index?MusteriId=<id>&uuid=<uuid>&Tip=<tip>", each value percent-encoded;
+// invalid when the portal is not a web address.
+QUrl EBelgeAdresi(const QString& musteriId, const QString& uuid, const QString& tip, const QString& portal);
 // The address when it is a well-formed http or https address with a host; nothing otherwise.
 std::optional<QUrl> AcilabilirAdres(const QString& text);
 
-// Deployment settings of the documents, in Ayarlar.ini under [Belge]: the e-document portal's
-// base address (EBelgePortali, this edition's portal when not set), the carrier's tracking page
+// Deployment settings of the documents, in Ayarlar.ini under [Belge]: the carrier's tracking page
 // (KargoTakip) and the distributor's customer number there (KargoMusteriNo). An unreadable file
-// leaves the defaults.
+// leaves the defaults. (The e-document portal is the server's option, above.)
 struct BelgeAyarlari {
-  QString ebelgePortali = QString::fromLatin1(kEBelgePortali);
   QString kargoTakipAdresi;
   QString kargoMusteriNo;
 };

@@ -196,8 +196,13 @@ void TCariHareketSayfasi::grdCarihareketViewCellDblClick(int row, const QString&
   const grid::GridRow r = m_grid->model()->row(row);
   const QString f = field.toUpper();
   if (f == QLatin1String("EBELGE")) {
-    if (r.str(QStringLiteral("EBELGE")) == QLatin1String("Getir") && adresAc)
-      adresAc(EBelgeAdresi(m_props.MusteriID, r.str(QStringLiteral("UUID")), r.str(QStringLiteral("TIP"))));
+    if (r.str(QStringLiteral("EBELGE")) != QLatin1String("Getir") || !adresAc) return;
+    const QUrl adres =
+        EBelgeAdresi(m_props.MusteriID, r.str(QStringLiteral("UUID")), r.str(QStringLiteral("TIP")), m_props.EBelgeAdres);
+    if (adres.isValid())
+      adresAc(adres);
+    else
+      MesajGoster(QString::fromUtf8(kEBelgeAdresiYok), mtDikkat);
     return;
   }
   if (f == QLatin1String("KARGO")) {

@@ -255,7 +255,11 @@ void TFrmFaturaDetay::btnBasimClick() {
 
 void TFrmFaturaDetay::btnEBelgeClick() {
   if (!m_fatura.eBelgeVar()) return;  // only a sales invoice has a document on the portal
-  const auto url = EBelgeAdresiGetir(m_conn, kutu(QStringLiteral("FATIRS_NO")), m_props.MusteriID, m_ayar.ebelgePortali);
+  if (!AcilabilirAdres(m_props.EBelgeAdres)) {
+    MesajGoster(QString::fromUtf8(kEBelgeAdresiYok), mtDikkat);
+    return;
+  }
+  const auto url = EBelgeAdresiGetir(m_conn, kutu(QStringLiteral("FATIRS_NO")), m_props.MusteriID, m_props.EBelgeAdres);
   if (!url) {
     MesajGoster(QStringLiteral("Belgenin e-belge bilgisi bulunamadı."), mtDikkat);
     return;

@@ -20,16 +20,15 @@
 #include "messaging/MesajKontrolcu.h"
 #include "orders/SiparisKontrolcu.h"
 #include "reports/RaporKontrolcu.h"
+#include "reports/StokHareket.h"
 #include "support/DestekKontrolcu.h"
 #include "ui/common/CariKontrolcu.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/grid/Grid.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QTabWidget>
 #include <QDate>
-#include <QMenu>
 
 namespace {
 
@@ -56,7 +55,8 @@ AramaKolonGorunumu aramaGorunumu(katalog::TAramaSayfasi* arama) {
 }
 
 // The stock list and the basket: a product picked in the list goes to the basket's add dialog;
-// the list's salesman hint and "Ürün Sepet Müşteri Listesi" read the baskets.
+// the list's salesman hint and "Ürün Sepet Müşteri Listesi" read the baskets; the list's column
+// settings reach the basket grid.
 void aramaVeSepet(TfrmListeMain& frm, katalog::TAramaSayfasi* arama, sepet::TSepetKontrolcu* sepet) {
   TOturum& o = frm.oturum();
   sepet->setAramaGorunumu([arama] { return aramaGorunumu(arama); });
@@ -65,13 +65,11 @@ void aramaVeSepet(TfrmListeMain& frm, katalog::TAramaSayfasi* arama, sepet::TSep
     return TedarikSiparisGetir(o.dbSirket(), kod) + QLatin1Char('\r') +
            MusteriSiparisGetir(o.dbSirket(), kod, o.user().isSalesman());
   };
-  QAction* a = arama->grdArama()->contextMenu()->addAction(QStringLiteral("Ürün Sepet Müşteri Listesi"));
-  a->setObjectName(QStringLiteral("mnUrunSepetMusteriListesi"));
-  a->setVisible(false);  // until the visibility says otherwise
-  QObject::connect(a, &QAction::triggered, arama, [arama, &o, &frm] {
-    grid::Grid* g = arama->grdArama();
-    if (g->rowCount() == 0 || g->currentRow() < 0) return;
-    sepet::TfrmUrunSepetListesi liste(o.dbSirket(), g->currentRowData().str(QStringLiteral("STOK_KODU")), &frm);
+  QObject::connect(arama, &katalog::TAramaSayfasi::kolonAyarlariDegisti, sepet->sepetSayfasi(),
+                   &sepet::TSepetSayfasi::KolonAyarlariUygula);
+  // "Ürün Sepet Müşteri Listesi" of the stock list (salesmen; the page shows the entry).
+  QObject::connect(arama, &katalog::TAramaSayfasi::urunSepetMusteriListesi, &frm, [&o, &frm](const QString& stokKodu) {
+    sepet::TfrmUrunSepetListesi liste(o.dbSirket(), stokKodu, &frm);
     execModal(liste);
   });
 }
@@ -141,15 +139,23 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
 
   // The reports' product lists add to the basket, a bonus row opens its invoice, and the movement
   // windows open from the stock list. The picture viewer and the equivalents dialog come with
-  // their own features; until then those double-clicks do nothing.
+  // their own features; until then those cells double-click like any other.
   rapor->raporlar()->sepeteEkle = [s](const QString& kod) { s->SiparisEkle(kod, QStringLiteral("liste")); };
   rapor->raporlar()->faturaPenceresiHazir(
       [&frm](const QString& belge, const QString& cari, const QDate& tarih, const QString& isim) {
         TOturum& o = frm.oturum();
         FaturaDetayGoster(o.dbSirket(), o.props(), {belge, cari, tarih}, isim, &frm);
       });
+  // The stock list's movement entries (the page decides who sees them) open the reports' windows.
   TOturum& o = frm.oturum();
-  StokHareketMenusuEkle(a->aramaSayfasi()->grdArama(), o.dbSirket(), o.user(), o.props());
+  QObject::connect(a->aramaSayfasi(), &katalog::TAramaSayfasi::stokHareketGoster, &frm,
+                   [a, &o, &frm](const QString& kod, bool cariBazda) {
+                     const QString ad = a->aramaSayfasi()->grdArama()->currentRowData().str(QStringLiteral("stok_adi"));
+                     if (cariBazda)
+                       CariStokHareketGoster(o.dbSirket(), o.user(), o.props(), kod, ad, &frm);
+                     else
+                       StokHareketGoster(o.dbSirket(), o.user(), kod, ad, &frm);
+                   });
 
   std::vector<std::unique_ptr<TKontrolcu>> hepsi;
   hepsi.push_back(std::move(cari));

@@ -16,6 +16,7 @@
 #ifndef KAVLENA_PAKET
 #include "server/StandinBackend.h"
 #endif
+#include "support/Guncelleyici.h"
 #include "ui/common/Prompter.h"
 
 #include <QLibraryInfo>
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Kavlena: %s\n", e.what());
     return 1;
   }
+
+  // A program update that died half-way is finished or undone before anything else runs.
+  Guncelleyici::YarimKalaniTamamla(QCoreApplication::applicationDirPath());
 
   // The data module goes after the window: the pages and the session close on its connections.
   TDataListeModul dataListeModul;

@@ -133,7 +133,10 @@ void TSepetKontrolcu::odemeSayfalariniKur() {
 }
 
 void TSepetKontrolcu::gorunurlukUygula(const Gorunurluk& g) {
-  m_sepet->AyarlariUygula({g.excelAktarAramaSepet, g.farkliCariyeAktarMenusu});
+  SepetGorunurlugu sg{g.excelAktarAramaSepet, g.farkliCariyeAktarMenusu};
+  sg.resim = g.resimKolonlari;
+  sg.bakiye = g.bakiyeKolonlari;
+  m_sepet->AyarlariUygula(sg);
   m_sepet->SevkiyatYerleriniYukle();
   DigerOdemeSistemleriYukle();
 }

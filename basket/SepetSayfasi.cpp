@@ -64,7 +64,7 @@ TSepetSayfasi::TSepetSayfasi(SepetSayfasiBaglami baglam, QWidget* parent)
 
   m_grid = new grid::Grid(this);
   m_grid->setObjectName(QStringLiteral("grdSepet"));
-  AyarlariUygula({});
+  gorunumuKur();
   ana->addWidget(m_grid, 1);
 
   // Notes, shipping place, actions, totals.
@@ -138,6 +138,18 @@ TSepetSayfasi::TSepetSayfasi(SepetSayfasiBaglami baglam, QWidget* parent)
 TSepetSayfasi::~TSepetSayfasi() = default;
 
 void TSepetSayfasi::AyarlariUygula(const SepetGorunurlugu& g) {
+  m_gorunurluk = g;
+  m_kolonAyari = katalog::kolonAyarlariniOku(m_b.conn, m_b.user);
+  gorunumuKur();
+}
+
+void TSepetSayfasi::KolonAyarlariUygula() {
+  m_kolonAyari = katalog::kolonAyarlariniOku(m_b.conn, m_b.user);
+  kolonlariKur();
+}
+
+void TSepetSayfasi::gorunumuKur() {
+  const SepetGorunurlugu& g = m_gorunurluk;
   katalog::StokIpuclari::Baglam ib;
   ib.cariKod = m_b.user.CariKodu;
   ib.plasiyer = m_b.user.isSalesman();
@@ -194,7 +206,8 @@ void TSepetSayfasi::kolonlariKur() {
       ikon("muadil", "M", 30,
            {{QStringLiteral("1"), {katalog::katalogSimgesi(0), {}}}, {QStringLiteral("2"), {katalog::katalogSimgesi(1), {}}}})
           .withHint([](const GridRow& r) { return katalog::muadilIpucu(r.integer(QStringLiteral("muadil")), true); }),
-      sayi("miktar", QStringLiteral("Miktar"), 60, "#,##0.").sumBy(grid::SumKind::Sum),
+      // Wide enough for its footer, "T.Miktar" and the total.
+      sayi("miktar", QStringLiteral("Miktar"), 90, "#,##0.").sumBy(grid::SumKind::Sum),
       ikon("stok_durum", "Stok Durumu", 50, durum).withHint(ipucu("stok_durum")),
       ikon("stok_durum1", "2", 40, durum).withHint(ipucu("stok_durum1")),
       ikon("stok_durum2", "3", 40, durum).withHint(ipucu("stok_durum2")),
@@ -216,13 +229,38 @@ void TSepetSayfasi::kolonlariKur() {
   if (!plasiyer || !m_b.user.IsOzelFiyat) ozel.locked();
   k << cep << ozel << para("NETMALIYET", "Net Fiyat", 75, ",0.000;-,0.000")
     << para("KDVNETMALIYET", "KDV'li Net Fiyat", 85, ",0.000;-,0.000").cost()
-    << para("NETTOPLAM", "Net Toplam", 80, ",0.00;-,0.00").sumBy(grid::SumKind::Sum)
-    << para("KDVLINETTOPLAM", "KDV'li Net Toplam", 90, ",0.00;-,0.00").sumBy(grid::SumKind::Sum)
+    // No footer sums here: the lines' totals cover every line, the page's totals the ticked ones.
+    << para("NETTOPLAM", "Net Toplam", 80, ",0.00;-,0.00")
+    << para("KDVLINETTOPLAM", "KDV'li Net Toplam", 90, ",0.00;-,0.00")
     << GridColumn{QStringLiteral("raf_kodu"), QStringLiteral("Raf Kodu"), 60}
     << GridColumn{QStringLiteral("KAMPANYA"), QString(), 30}.locked()
     << GridColumn{QStringLiteral("RENK1"), QString(), 30}.locked()
     << GridColumn{QStringLiteral("INCKEYNO"), QString(), 30}.locked();
   m_grid->setColumns(k);
+  m_grid->setFooterLabel(QStringLiteral("miktar"), QStringLiteral("T.Miktar"));
+  // The stock list's captions for the warehouses, where the options give them.
+  const QString durumBasliklari[] = {p.StokDurumCaption, p.StokDurumCaption1, p.StokDurumCaption2, p.StokDurumCaption3};
+  for (int i = 0; i < 4; ++i) {
+    if (durumBasliklari[i].isEmpty()) continue;
+    const QString ek = i ? QString::number(i) : QString();
+    m_grid->setColumnCaption(QStringLiteral("stok_durum") + ek, durumBasliklari[i]);
+    m_grid->setColumnCaption(QStringLiteral("STOK_BAKIYE") + ek, durumBasliklari[i]);
+  }
+  // The user's column settings, then the customer's permissions over them.
+  if (m_kolonAyari) {
+    struct Hedef : katalog::KolonHedefi {
+      grid::Grid* g;
+      void gorunur(const QString& ad, bool v) override { g->setColumnVisible(ad, v); }
+      void kilitle(const QString& ad) override { g->setColumnLocked(ad, true); }
+      void baslik(const QString&, const QString&) override {}
+    } hedef;
+    hedef.g = m_grid;
+    katalog::sepetKolonAyarlariniUygula(*m_kolonAyari, p, hedef);
+  }
+  if (!m_gorunurluk.resim) m_grid->setColumnLocked(QStringLiteral("IMG"), true);
+  if (!m_gorunurluk.bakiye)
+    for (const char* a : {"STOK_BAKIYE", "STOK_BAKIYE1", "STOK_BAKIYE2", "STOK_BAKIYE3"})
+      m_grid->setColumnLocked(QLatin1String(a), true);
   m_grid->setRowStyler(&katalog::satirStili);
   grid::GridStyle stil = AnaPencereGridStili(&m_b.props);
   const QColor renkler[] = {p.StyleRenk1, p.StyleRenk2, p.StyleRenk3};

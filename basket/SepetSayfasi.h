@@ -4,10 +4,12 @@
 // rules are TSepet's; the page reads the boxes, calls it and reloads.
 #include "basket/Sepet.h"
 #include "basket/SiparisGonder.h"
+#include "catalogue/KolonAyarlari.h"
 
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -39,6 +41,7 @@ struct SepetGorunurlugu {
   bool excelAktar = false;         // sales-support staff or an edition profile
   bool farkliCariyeAktar = false;  // salesmen
   QString arayinizMetni = QStringLiteral("Arayınız..");
+  bool resim = true, bakiye = true;  // a customer's permissions (pictures, stock quantities)
 };
 
 class TSepetSayfasi : public QWidget {
@@ -47,8 +50,11 @@ class TSepetSayfasi : public QWidget {
   explicit TSepetSayfasi(SepetSayfasiBaglami baglam, QWidget* parent = nullptr);
   ~TSepetSayfasi() override;
 
-  // Columns, captions, hints and menu items for the logged-in user and the program options.
+  // Columns, captions, hints and menu items for the logged-in user, his column settings and the
+  // program options.
   void AyarlariUygula(const SepetGorunurlugu& g);
+  // Reads the user's column settings again (after "Alan Ayarları") and applies them.
+  void KolonAyarlariUygula();
   // actSepetOpen: reloads the lines and the totals, keeping the focused line.
   void actSepetOpen();
   // The shipping places (start-up).
@@ -91,6 +97,7 @@ class TSepetSayfasi : public QWidget {
   void siparisGonder();
 
  private:
+  void gorunumuKur();
   void kolonlariKur();
   void toplamlariGoster();
   QLineEdit* toplamKutusu(QGroupBox* grup, const QString& baslik);
@@ -98,6 +105,8 @@ class TSepetSayfasi : public QWidget {
   SepetSayfasiBaglami m_b;
   TSepet m_sepet;
   std::unique_ptr<katalog::StokIpuclari> m_ipuclari;
+  SepetGorunurlugu m_gorunurluk;
+  std::optional<katalog::KolonAyari> m_kolonAyari;  // read after login
   grid::Grid* m_grid = nullptr;
   QCheckBox* m_chkSepetOnay = nullptr;
   QRadioButton *m_rdoKullanici = nullptr, *m_rdoTum = nullptr;

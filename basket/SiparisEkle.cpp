@@ -264,6 +264,7 @@ void TfrmSiparisEkle::FormShow() {
     numMiktar->setText(QString::number(m_bilgi.SiparisMiktar, 'g', 15));
   }
   const bool iskonto = m_bilgi.IskontoKisit > 0 && m_user.isSalesman() && m_user.CepIsk;
+  m_iskontoGorunur = iskonto;
   gorunur(QStringLiteral("numCepIsk"), iskonto);
   gorunur(QStringLiteral("numFiyat"), iskonto);
   if (iskonto) lblStok->setText(QStringLiteral("Stok Kodu  : (%1)").arg(m_bilgi.IskontoKisit));
@@ -289,15 +290,19 @@ void TfrmSiparisEkle::btnSepeteEkleClick() {
   const auto tekrar = qScopeGuard([this] { btnSepeteEkle->setEnabled(true); });
   const sepet::SiparisDenetimi d = sepet::siparisDenetle(
       {numMiktar->text(), numCepIsk->value(), m_bilgi.MinSiparis, fKoliAdedi, fBirim, m_bilgi.IskontoKisit,
-       m_user.CepIskKisit});
+       m_user.CepIskKisit, m_iskontoGorunur});
   if (!d.kabul) {
     (d.odak == sepet::Odak::Iskonto ? static_cast<QWidget*>(numCepIsk) : numMiktar)->setFocus();
     if (!d.mesaj.isEmpty()) MesajGoster(d.mesaj, mtDikkat);
     return;
   }
+  if (!d.uyari.isEmpty()) {
+    numCepIsk->setValue(d.iskonto);
+    MesajGoster(d.uyari, mtDikkat);
+  }
   const double miktar = !d.koliSorusu.isEmpty() && OnayAl(d.koliSorusu) ? d.koliMiktar : d.miktar;
   sepet::SepetSatiriYaz(m_conn, m_user, m_bilgi,
-                        {edtStokKodu->text(), miktar, numCepIsk->value(), edtNot->text(), numOzelFiyat->value()});
+                        {edtStokKodu->text(), miktar, d.iskonto, edtNot->text(), numOzelFiyat->value()});
   accept();
 }
 

@@ -77,6 +77,7 @@ class TfrmSiparisEkle : public QDialog {
   AramaKolonGorunumu m_gorunum;
   QPoint m_surukle;
   bool m_gosterildi = false;
+  bool m_iskontoGorunur = true;
 };
 
 // SiparisEkle of the main window: the checks before the dialog, then the dialog. True when the

@@ -64,10 +64,16 @@ SiparisDenetimi siparisDenetle(const SiparisGirdisi& g) {
     d.odak = Odak::Iskonto;
     return d;
   }
+  d.iskonto = g.iskonto;
   if (g.kisitKontrol && g.iskonto > g.iskontoKisit) {
-    d.odak = Odak::Iskonto;
-    d.mesaj = QStringLiteral("En Fazla Yapabileceğiniz iskonto %1 dır.").arg(g.iskontoKisit);
-    return d;
+    if (g.iskontoGorunur) {
+      d.odak = Odak::Iskonto;
+      d.mesaj = QStringLiteral("En Fazla Yapabileceğiniz iskonto %1 dır.").arg(g.iskontoKisit);
+      return d;
+    }
+    // Sending him to a box he cannot see would leave the line unsaveable for good.
+    d.iskonto = g.iskontoKisit;
+    d.uyari = QStringLiteral("İskonto, yapabileceğiniz en fazla iskonto olan %1 ile sınırlandı.").arg(g.iskontoKisit);
   }
   d.kabul = true;
   d.miktar = *q;

@@ -42,18 +42,23 @@ struct SiparisGirdisi {
   QString birim;           // unit, named in the case question
   int iskontoKisit = 0;    // TStokBilgi::IskontoKisit
   bool kisitKontrol = false;  // TProgramUser::CepIskKisit
+  bool iskontoGorunur = true;  // the discount row is shown (the user can change the discount)
 };
 
 enum class Odak { Yok, Miktar, Iskonto };
 
 // The outcome of the checks. Refused: `odak` names the box to focus and `mesaj` the attention
 // message (empty: none). Accepted: the case question `koliSorusu` is due when not empty; the
-// stored quantity is `koliMiktar` on Yes and `miktar` on No.
+// stored quantity is `koliMiktar` on Yes and `miktar` on No, with the discount `iskonto`. A
+// discount above the limit that the user cannot change (its row hidden: a line stored before the
+// limit fell) is lowered to the limit, and `uyari` tells him so.
 struct SiparisDenetimi {
   bool kabul = false;
   Odak odak = Odak::Yok;
   QString mesaj;
   double miktar = 0;
+  double iskonto = 0;
+  QString uyari;
   QString koliSorusu;
   double koliMiktar = 0;
 };

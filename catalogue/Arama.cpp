@@ -1,6 +1,7 @@
 #include "catalogue/Arama.h"
 
 #include "catalogue/CatalogueSql.h"
+#include "core/SunucuNesnesi.h"
 #include "core/db/Query.h"
 
 namespace katalog {
@@ -108,15 +109,35 @@ db::RowSetPtr stokAra(db::Connection& conn, bool resimli, const QVariantMap& kri
   return q.rowSet();
 }
 
-void aramaGunluguYaz(db::Connection& conn, const AramaGunlugu& g) {
-  db::Query q(conn, sql::catalogue::AramaGunlugu);
+namespace {
+// Who searched, from where, in which login, and how many rows: what the writing and the later
+// update of a log row both name.
+void gunlukSatiriniBagla(db::Query& q, const AramaGunlugu& g) {
   q.bind(QStringLiteral("KULLID"), g.kullId);
   q.bind(QStringLiteral("TERMINALNO"), g.terminalNo);
-  q.bind(QStringLiteral("KISIT1"), g.kisit);
   q.bind(QStringLiteral("SONUC"), g.sonuc);
-  q.bind(QStringLiteral("AKTIFSURE"), g.aktifSaniye / 60);
   q.bind(QStringLiteral("LOGINID"), g.loginId);
+}
+}  // namespace
+
+void aramaGunluguYaz(db::Connection& conn, const AramaGunlugu& g) {
+  db::Query q(conn, sql::catalogue::AramaGunlugu);
+  gunlukSatiriniBagla(q, g);
+  q.bind(QStringLiteral("KISIT1"), g.kisit);
+  q.bind(QStringLiteral("AKTIFSURE"), g.aktifSaniye / 60);
   q.exec();
+}
+
+void aramaGunluguGuncelle(db::Connection& conn, const AramaGunlugu& g) {
+  db::Query q(conn, sql::catalogue::AramaGunluguGuncelle);
+  gunlukSatiriniBagla(q, g);
+  try {
+    q.exec();
+  } catch (const db::DbError& e) {
+    // A log without its key column (the upgrade script adds it) keeps the row of the search as
+    // it was written.
+    if (sunucu::eksikNesne(e, QStringLiteral("INCKEYNO")).isEmpty()) throw;
+  }
 }
 
 }  // namespace katalog

@@ -94,5 +94,7 @@ struct AramaGunlugu {
   qint64 loginId = 0;
 };
 void aramaGunluguYaz(db::Connection& conn, const AramaGunlugu& g);
+// Sets the number of rows of the row aramaGunluguYaz wrote last for this login and user.
+void aramaGunluguGuncelle(db::Connection& conn, const AramaGunlugu& g);
 
 }  // namespace katalog

@@ -79,9 +79,6 @@ void TAramaKontrolcu::kur() {
 void TAramaKontrolcu::gorunurlukUygula(const Gorunurluk& g) {
   m_arama->gorunurlukUygula({g.pnlFiyat, g.pnlDoviz, g.excelAktarAramaSepet, g.siparisBakiyeMenuleri,
                              g.urunSepetMusteriListesiMenusu, g.resimKolonlari, g.muadilKolonlari, g.bakiyeKolonlari});
-  // The basket's entry in the stock list's menu ("Ürün Sepet Müşteri Listesi").
-  if (auto* a = m_arama->grdArama()->findChild<QAction*>(QStringLiteral("mnUrunSepetMusteriListesi")))
-    a->setVisible(g.urunSepetMusteriListesiMenusu);
 }
 
 void TAramaKontrolcu::ekranHazirla() {

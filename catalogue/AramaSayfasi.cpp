@@ -340,10 +340,13 @@ void TAramaSayfasi::aramaYap() {
       m_grid->view()->setFocus();
     }
   }
-  m_bekleyenGunluk = AramaGunlugu{m_b.user.kayitId(), m_b.user.TerninalNo, k.kisitMetni(), 0, m_b.aktifSaniye(),
-                                  m_b.loginId()};
+  // The log row is written now, with the rows read so far, so that an abnormal end loses
+  // nothing; a result read further later updates its number (gunlukYaz).
   const db::RowSetPtr rows = m_grid->rowSet();
-  if (!rows || rows->atEnd()) gunlukYaz();
+  AramaGunlugu g{m_b.user.kayitId(), m_b.user.TerninalNo, k.kisitMetni(), rows ? int(rows->fetchedCount()) : 0,
+                 m_b.aktifSaniye(), m_b.loginId()};
+  aramaGunluguYaz(m_b.conn, g);
+  if (rows && !rows->atEnd()) m_bekleyenGunluk = g;
   if (k.muadil.isEmpty()) m_gecmis.ekle(AramaGecmisi::girisOf(k));
   bilgiPaneliniGuncelle();
 }
@@ -353,8 +356,10 @@ void TAramaSayfasi::gunlukYaz() {
   AramaGunlugu g = *m_bekleyenGunluk;
   m_bekleyenGunluk.reset();
   const db::RowSetPtr rows = m_grid->rowSet();
-  g.sonuc = rows ? rows->fetchedCount() : 0;
-  aramaGunluguYaz(m_b.conn, g);
+  const int okunan = rows ? int(rows->fetchedCount()) : 0;
+  if (okunan == g.sonuc) return;
+  g.sonuc = okunan;
+  aramaGunluguGuncelle(m_b.conn, g);
 }
 
 void TAramaSayfasi::musteriDegisti() {
@@ -456,6 +461,12 @@ void TAramaSayfasi::focusHizliArama() {
   m_edtHizliArama->selectAll();
 }
 
+void TAramaSayfasi::showEvent(QShowEvent* event) {
+  // The shortcuts of entries without a window go with them.
+  alicisizlariGizle();
+  QWidget::showEvent(event);
+}
+
 bool TAramaSayfasi::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_lblMarka && event->type() == QEvent::MouseButtonRelease) {
     emit tedarikciListesiIstendi();
@@ -466,10 +477,12 @@ bool TAramaSayfasi::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == m_memoBilgi) {
-    // The information text is for reading, not for copying.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return true;
-    if (event->type() == QEvent::KeyRelease && !QApplication::clipboard()->text().isEmpty())
-      QApplication::clipboard()->clear();
+    // The information text is for reading, not for copying: the copy keys do nothing here (its
+    // text cannot be selected either), and whatever the user copied elsewhere stays on the
+    // clipboard.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+      return true;
     return false;
   }
   if (event->type() == QEvent::KeyPress) {

@@ -8,7 +8,10 @@
 #include "catalogue/StokListesi.h"
 #include "catalogue/SurumProfili.h"
 
+#include <QMetaMethod>
+#include <QPair>
 #include <QTimer>
+#include <QVector>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -130,14 +133,21 @@ class TAramaSayfasi : public QWidget {
   void stokHareketGoster(const QString& stokKodu, bool cariBazda);
   void tedarikciListesiIstendi();
   // A menu item whose window belongs to another feature ("mnSiparisBakiyeStok",
-  // "mnSiparisBakiyeCari", "mnUrunSepetMusteri"), with the focused product.
+  // "mnSiparisBakiyeCari"), with the focused product.
   void menuIstegi(const QString& item, const QString& stokKodu);
+  // "Ürün Sepet Müşteri Listesi" (salesmen) on the focused product.
+  void urunSepetMusteriListesi(const QString& stokKodu);
   void kolonAyarlariDegisti();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // Hides the menu entries nobody listens for (their windows are not in this program yet); the
+  // menu does it each time it opens, the page when it is shown.
+  void alicisizlariGizle();
+  bool alicisiVar(const QMetaMethod& sinyal) const;
   void panelKur();
   void lejantKur();
   void listeKur();
@@ -167,6 +177,7 @@ class TAramaSayfasi : public QWidget {
   // The log row of the shown result, written once its number of rows is known (the result ended
   // while read, or the user left it).
   std::optional<AramaGunlugu> m_bekleyenGunluk;
+  QVector<QPair<QAction*, QMetaMethod>> m_alicili;  // menu entries and the signal they need heard
 
   QLineEdit* m_edtHizliArama;
   QComboBox *m_cmbMarka, *m_cmbAracMarka, *m_cmbModel, *m_cmbAna, *m_cmbAlt1, *m_cmbAlt2, *m_cmbDurum;

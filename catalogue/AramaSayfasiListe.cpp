@@ -91,6 +91,7 @@ void TAramaSayfasi::listeKur() {
   v->setCursor(Qt::PointingHandCursor);
   v->setStyleSheet(QStringLiteral("QTableView { gridline-color: #ebebeb; }"));  // 15461355
   m_grid->setRowStyler(&satirStili);
+  m_grid->setRowsFitText(true);
   connect(m_grid, &grid::Grid::cellDoubleClicked, this, &TAramaSayfasi::satirSecildi);
   connect(m_grid, &grid::Grid::enterPressed, this, &TAramaSayfasi::enterBasildi);
   // The information panel follows the focused row once it rests: holding an arrow key down
@@ -123,29 +124,46 @@ void TAramaSayfasi::menuKur() {
     return a;
   };
   auto stokKodu = [this] { return m_grid->currentRowData().str(QStringLiteral("stok_kodu")); };
-  connect(ekle("mnTakip", "Takip Listesine Ekle", {}, true), &QAction::triggered, this,
-          [=, this] { if (m_grid->currentRow() >= 0) emit takipListesineEkle(stokKodu()); });
+  // An entry whose window lives in another feature shows only once that feature listens for it.
+  auto alicili = [this](QAction* a, auto sinyal) {
+    m_alicili.append({a, QMetaMethod::fromSignal(sinyal)});
+    return a;
+  };
+  connect(alicili(ekle("mnTakip", "Takip Listesine Ekle", {}, true), &TAramaSayfasi::takipListesineEkle),
+          &QAction::triggered, this, [=, this] { if (m_grid->currentRow() >= 0) emit takipListesineEkle(stokKodu()); });
   connect(ekle("mnAlanAyarlari", "Alan Ayarları", {}, true), &QAction::triggered, this, &TAramaSayfasi::AlanAyarlari);
   connect(ekle("mnMuadil", "Muadillerini Göster", QKeySequence(QStringLiteral("Ctrl+D")), true), &QAction::triggered,
           this, [this] { if (m_grid->currentRow() >= 0) satirSecildi(m_grid->currentRow(), QStringLiteral("muadil")); });
-  connect(ekle("mnTamamlayici", "Tamamlayıcı Ürünleri Göster", {}, false), &QAction::triggered, this,
-          [=, this] { if (m_grid->currentRow() >= 0) emit tamamlayiciGoster(stokKodu()); });
-  connect(ekle("mnCariStokHareket", "Cari Bazda Stok Hareket", QKeySequence(QStringLiteral("Ctrl+W")), true),
+  connect(alicili(ekle("mnTamamlayici", "Tamamlayıcı Ürünleri Göster", {}, false), &TAramaSayfasi::tamamlayiciGoster),
+          &QAction::triggered, this, [=, this] { if (m_grid->currentRow() >= 0) emit tamamlayiciGoster(stokKodu()); });
+  connect(alicili(ekle("mnCariStokHareket", "Cari Bazda Stok Hareket", QKeySequence(QStringLiteral("Ctrl+W")), true),
+                  &TAramaSayfasi::stokHareketGoster),
           &QAction::triggered, this, [=, this] { if (m_grid->currentRow() >= 0) emit stokHareketGoster(stokKodu(), true); });
-  connect(ekle("mnStokHareket", "Stok Hareket", QKeySequence(QStringLiteral("Ctrl+Q")), false), &QAction::triggered,
-          this, [=, this] { if (m_grid->currentRow() >= 0) emit stokHareketGoster(stokKodu(), false); });
+  connect(alicili(ekle("mnStokHareket", "Stok Hareket", QKeySequence(QStringLiteral("Ctrl+Q")), false),
+                  &TAramaSayfasi::stokHareketGoster),
+          &QAction::triggered, this, [=, this] { if (m_grid->currentRow() >= 0) emit stokHareketGoster(stokKodu(), false); });
   for (const auto& [ad, metin] : {std::pair{"mnSiparisBakiyeStok", "Stok Bazında Sipariş Bakiyelerini Göster"},
-                                  std::pair{"mnSiparisBakiyeCari", "Cari Bazında Sipariş Bakiyelerini Göster"},
-                                  std::pair{"mnUrunSepetMusteri", "Ürün Sepet Müşteri Listesi"}}) {
+                                  std::pair{"mnSiparisBakiyeCari", "Cari Bazında Sipariş Bakiyelerini Göster"}}) {
     const QString isim = QLatin1String(ad);
-    connect(ekle(ad, metin, {}, false), &QAction::triggered, this,
+    connect(alicili(ekle(ad, metin, {}, false), &TAramaSayfasi::menuIstegi), &QAction::triggered, this,
             [=, this] { if (m_grid->currentRow() >= 0) emit menuIstegi(isim, stokKodu()); });
   }
+  connect(alicili(ekle("mnUrunSepetMusteri", "Ürün Sepet Müşteri Listesi", {}, false),
+                  &TAramaSayfasi::urunSepetMusteriListesi),
+          &QAction::triggered, this, [=, this] { if (m_grid->currentRow() >= 0) emit urunSepetMusteriListesi(stokKodu()); });
+  connect(m, &QMenu::aboutToShow, this, &TAramaSayfasi::alicisizlariGizle);
   m_grid->exportAction()->setObjectName(QStringLiteral("mnExcel"));
   m_grid->exportAction()->setVisible(m_b.user.KullaniciTipi == 2 || m_b.user.isSalesman());
   m_grid->copyAction()->setObjectName(QStringLiteral("mnKopyala"));
   m_grid->copyAction()->setText(QStringLiteral("Stok Kodu Kopyala"));
 }
+
+void TAramaSayfasi::alicisizlariGizle() {
+  for (const auto& [a, sinyal] : m_alicili)
+    if (!isSignalConnected(sinyal)) a->setVisible(false);
+}
+
+bool TAramaSayfasi::alicisiVar(const QMetaMethod& sinyal) const { return isSignalConnected(sinyal); }
 
 QAction* TAramaSayfasi::menuItem(const QString& name) const {
   for (QAction* a : m_grid->contextMenu()->actions())
@@ -197,6 +215,7 @@ void TAramaSayfasi::bilgiPaneliKur() {
   m_memoBilgi = new QPlainTextEdit(m_pnlIskonto);
   m_memoBilgi->setObjectName(QStringLiteral("memoBilgi"));
   m_memoBilgi->setReadOnly(true);
+  m_memoBilgi->setTextInteractionFlags(Qt::NoTextInteraction);  // nothing to select, drag or copy
   m_memoBilgi->setContextMenuPolicy(Qt::NoContextMenu);
   m_memoBilgi->setMaximumHeight(90);
   m_memoBilgi->installEventFilter(this);
@@ -229,16 +248,21 @@ void TAramaSayfasi::satirSecildi(int row, const QString& field) {
   if (row < 0) return;
   const grid::GridRow r = m_grid->model()->row(row);
   const QString f = field.toLower();
-  if (f == QLatin1String("img") || f == QLatin1String("stok_img")) {
+  // A cell whose window does not exist in this program is an ordinary cell: its double-click
+  // opens the add dialog like any other.
+  const bool resimPenceresi = alicisiVar(QMetaMethod::fromSignal(&TAramaSayfasi::resimGoster));
+  const bool tamamlayiciPenceresi = alicisiVar(QMetaMethod::fromSignal(&TAramaSayfasi::tamamlayiciGoster));
+  if ((f == QLatin1String("img") || f == QLatin1String("stok_img")) && resimPenceresi) {
     if (r.str(QStringLiteral("IMG")).trimmed() == QLatin1String("1"))
       emit resimGoster(r.str(QStringLiteral("stok_kodu")), r.str(QStringLiteral("stok_adi")));
   } else if (f == QLatin1String("muadil")) {
     if (r.integer(QStringLiteral("muadil")) <= 0) return;
-    if (m_b.props.MuadilUygulama)
+    // Without the equivalents window the list itself shows the group.
+    if (m_b.props.MuadilUygulama && alicisiVar(QMetaMethod::fromSignal(&TAramaSayfasi::muadilPenceresi)))
       emit muadilPenceresi(r.str(QStringLiteral("muadil_kod")));
     else
       muadilAra(r.str(QStringLiteral("muadil_kod")));
-  } else if (f == QLatin1String("tamamlayici")) {
+  } else if (f == QLatin1String("tamamlayici") && tamamlayiciPenceresi) {
     if (r.integer(QStringLiteral("tamamlayici")) == 1) emit tamamlayiciGoster(r.str(QStringLiteral("stok_kodu")));
   } else {
     emit sepeteEkle(r.str(QStringLiteral("stok_kodu")), QStringLiteral("liste"));
@@ -255,13 +279,8 @@ void TAramaSayfasi::enterBasildi(int row) {
 void TAramaSayfasi::kolonlariKur() {
   QVector<grid::GridColumn> k = stokListesiKolonlari();
   m_ipuclari->kolonlaraBagla(k);
-  // The user's own multipliers show in the resale column only; the server never sees them.
-  for (grid::GridColumn& c : k)
-    if (c.field == QLatin1String("sizin_fiat"))
-      c.computedBy([this](const grid::GridRow& r) -> QVariant {
-        if (!r.value(QStringLiteral("sizin_fiat")).isValid()) return {};
-        return satisFiyati(r.real(QStringLiteral("sizin_fiat")), m_ayar.carpan, m_ayar.iskCarpan);
-      });
+  // The resale column shows the server's price as it comes: the server prices the user's
+  // multipliers ("Çarpan", "İsk. Çarpan") in.
   // Captions from the options.
   const TProperties& p = m_b.props;
   auto baslik = [&k](const QString& alan, const QString& metin) {
@@ -302,21 +321,27 @@ void TAramaSayfasi::kolonlariKur() {
       if (QWidget* w = s->kontrol(ad)) w->setVisible(g);
       else s->m_grid->setColumnVisible(ad, g);
     }
+    void kilitle(const QString& ad) override {
+      if (!s->kontrol(ad)) s->m_grid->setColumnLocked(ad, true);
+    }
     void baslik(const QString& alan, const QString& b) override { s->m_grid->setColumnCaption(alan, b); }
   } hedef;
   hedef.s = this;
   if (m_ayarOkundu) kolonAyarlariniUygula(m_ayar, m_b.props, hedef);
   for (const Etki& e : m_profil)
     if (e.tur == EtkiTuru::Goster || e.tur == EtkiTuru::Gizle) profilEtkisiUygula(e);
-  // A customer's permissions win over both.
-  if (!m_gorunurluk.muadil) m_grid->setColumnVisible(QStringLiteral("muadil"), false);
+  // A customer's permissions win over both, and over what the grid remembers: what he may not
+  // see is locked, so the column chooser does not offer it.
+  if (!m_gorunurluk.muadil) m_grid->setColumnLocked(QStringLiteral("muadil"), true);
   if (!m_gorunurluk.bakiye)
     for (const char* a : {"stok_bakiye", "stok_bakiye1", "stok_bakiye2", "stok_bakiye3"})
-      m_grid->setColumnVisible(QLatin1String(a), false);
+      m_grid->setColumnLocked(QLatin1String(a), true);
   const bool resim = m_gorunurluk.resim && (m_grid->isColumnVisible(QStringLiteral("IMG")) ||
                                             m_grid->isColumnVisible(QStringLiteral("STOK_IMG")));
   m_grid->setColumnVisible(QStringLiteral("IMG"), resim && !m_resimli);
   m_grid->setColumnVisible(QStringLiteral("STOK_IMG"), resim && m_resimli);
+  if (!m_gorunurluk.resim)
+    for (const char* a : {"IMG", "STOK_IMG"}) m_grid->setColumnLocked(QLatin1String(a), true);
   m_grid->view()->verticalHeader()->setDefaultSectionSize(m_resimli ? 120 : 24);
 }
 
@@ -392,6 +417,8 @@ bool TAramaSayfasi::profilEtkisiUygula(const Etki& e) {
         return true;
       }
       if (m_grid->columnIndex(e.ad) >= 0) {
+        // What the edition leaves out is not the user's to bring back.
+        m_grid->setColumnLocked(e.ad, !g);
         m_grid->setColumnVisible(e.ad, g);
         return true;
       }
@@ -486,6 +513,7 @@ void TAramaSayfasi::gorunurlukUygula(const SayfaGorunurlugu& g) {
   m_grid->exportAction()->setVisible(g.excel);
   for (const char* ad : {"mnSiparisBakiyeStok", "mnSiparisBakiyeCari"}) menuItem(QLatin1String(ad))->setVisible(g.siparisBakiyeMenuleri);
   menuItem(QStringLiteral("mnUrunSepetMusteri"))->setVisible(g.urunSepetMenusu);
+  alicisizlariGizle();
   menuItem(QStringLiteral("mnMuadil"))->setVisible(g.muadil);
   kolonlariKur();
 }

@@ -16,11 +16,18 @@ inline constexpr db::Statement ListeNew{
     "EXEC ap_ListeNew :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,"
     ":TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"};
 
-// Used by aramaGunluguYaz after every search.
+// Used by aramaGunluguYaz at every search.
 inline constexpr db::Statement AramaGunlugu{
     "catalogue.AramaGunlugu",
     "INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE,LOGINID) "
     "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE,:LOGINID)"};
+
+// Used by aramaGunluguGuncelle: the number of rows of a result read further after its row was
+// written. A login writes its rows one after another, so its latest row is the open result's.
+inline constexpr db::Statement AramaGunluguGuncelle{
+    "catalogue.AramaGunluguGuncelle",
+    "UPDATE TB_ARAMA SET SONUC=:SONUC WHERE INCKEYNO=(SELECT MAX(INCKEYNO) FROM TB_ARAMA"
+    " WHERE LOGINID=:LOGINID AND KULLID=:KULLID AND TERMINALNO=:TERMINALNO)"};
 
 // Used by the search page's pickers (AramaSecicileri).
 inline constexpr db::Statement Marka{"catalogue.Marka", "EXEC ap_Marka"};

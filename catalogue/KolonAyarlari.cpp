@@ -62,17 +62,31 @@ KolonAyari kolonAyarlariniOku(db::Connection& conn, const TProgramUser& user) {
 }
 
 void kolonAyarlariniUygula(const KolonAyari& ayar, const TProperties& props, KolonHedefi& hedef) {
+  auto kilitli = [&ayar](const char* kolon) { return ayar.degerOf(QString::fromLatin1(kolon)) == 2; };
   for (const KolonAyarTanimi& t : kolonAyarTanimlari()) {
     const bool goster = ayar.gosterilir(QString::fromLatin1(t.kolon));
-    for (const QString& ad : t.surdugu) hedef.gorunur(ad, goster);
+    for (const QString& ad : t.surdugu) {
+      hedef.gorunur(ad, goster);
+      if (kilitli(t.kolon)) hedef.kilitle(ad);
+    }
   }
-  // The further warehouses follow the first one's setting, as far as the option lets them.
+  // The further warehouses follow the first one's setting, as far as the option lets them; a
+  // warehouse the firm does not have is not offered at all.
   const bool durum = ayar.gosterilir(QStringLiteral("kl_stok_durumu"));
   const bool bakiye = ayar.gosterilir(QStringLiteral("kl_bakiye"));
-  hedef.gorunur(QStringLiteral("stok_durum1"), durum && props.StokDurum > 1);
-  hedef.gorunur(QStringLiteral("stok_durum2"), durum && props.StokDurum == 3);
-  hedef.gorunur(QStringLiteral("stok_bakiye1"), bakiye && props.StokDurum > 1);
-  hedef.gorunur(QStringLiteral("stok_bakiye2"), bakiye && props.StokDurum == 3);
+  const struct {
+    const char* ad;
+    const char* kolon;
+    bool var;
+  } depolar[] = {{"stok_durum1", "kl_stok_durumu", props.StokDurum > 1},
+                 {"stok_durum2", "kl_stok_durumu", props.StokDurum == 3},
+                 {"stok_bakiye1", "kl_bakiye", props.StokDurum > 1},
+                 {"stok_bakiye2", "kl_bakiye", props.StokDurum == 3}};
+  for (const auto& d : depolar) {
+    const bool ayarli = QLatin1String(d.kolon) == QLatin1String("kl_bakiye") ? bakiye : durum;
+    hedef.gorunur(QLatin1String(d.ad), ayarli && d.var);
+    if (!d.var || kilitli(d.kolon)) hedef.kilitle(QLatin1String(d.ad));
+  }
   if (!ayar.baslik.isEmpty()) hedef.baslik(QStringLiteral("sizin_fiat"), ayar.baslik);
   auto grup = [&](int ilk) {
     for (int i = ilk; i < ilk + 3; ++i)
@@ -83,6 +97,45 @@ void kolonAyarlariniUygula(const KolonAyari& ayar, const TProperties& props, Kol
   hedef.gorunur(QStringLiteral("pnlIsk456"), grup(4));
   hedef.gorunur(QStringLiteral("STOKPUAN"), props.PuanUygulamasi);
   hedef.gorunur(QStringLiteral("STOKPUANDEGER"), props.PuanDeger);
+  if (!props.PuanUygulamasi) hedef.kilitle(QStringLiteral("STOKPUAN"));
+  if (!props.PuanDeger) hedef.kilitle(QStringLiteral("STOKPUANDEGER"));
+}
+
+void sepetKolonAyarlariniUygula(const KolonAyari& ayar, const TProperties& props, KolonHedefi& hedef) {
+  static const struct {
+    const char* kolon;
+    QStringList alanlar;
+  } kSepet[] = {
+      {"kl_ureticikodu", {"uretici_kodu"}},  {"kl_birim", {"olcu_br1"}},
+      {"kl_stok_durumu", {"stok_durum"}},    {"kl_TedarikciDurum", {"TSTOKDURUM"}},
+      {"kl_bakiye", {"STOK_BAKIYE"}},        {"kl_liste_fiyati", {"Liste_fiat"}},
+      {"kl_isk1", {"ORAN1"}},                {"kl_isk2", {"ORAN2"}},
+      {"kl_isk3", {"ORAN3"}},                {"kl_isk4", {"ORAN4"}},
+      {"kl_isk5", {"ORAN5"}},                {"kl_isk6", {"ORAN6"}},
+      {"kl_isk7", {"ORAN7"}},                {"kl_net_maliyet", {"NETMALIYET"}},
+      {"kl_kdv_dahil_net_maliyet", {"KDVNETMALIYET", "KDVLINETTOPLAM"}},
+      {"kl_rafkodu", {"raf_kodu"}},
+  };
+  auto kilitli = [&ayar](const char* kolon) { return ayar.degerOf(QString::fromLatin1(kolon)) == 2; };
+  for (const auto& t : kSepet)
+    for (const QString& alan : t.alanlar) {
+      hedef.gorunur(alan, ayar.gosterilir(QString::fromLatin1(t.kolon)));
+      if (kilitli(t.kolon)) hedef.kilitle(alan);
+    }
+  const bool durum = ayar.gosterilir(QStringLiteral("kl_stok_durumu"));
+  const bool bakiye = ayar.gosterilir(QStringLiteral("kl_bakiye"));
+  const struct {
+    const char* alan;
+    bool bakiyeMi;
+    bool var;
+  } depolar[] = {{"stok_durum1", false, props.StokDurum > 1},
+                 {"stok_durum2", false, props.StokDurum == 3},
+                 {"STOK_BAKIYE1", true, props.StokDurum > 1},
+                 {"STOK_BAKIYE2", true, props.StokDurum == 3}};
+  for (const auto& d : depolar) {
+    hedef.gorunur(QLatin1String(d.alan), (d.bakiyeMi ? bakiye : durum) && d.var);
+    if (!d.var || kilitli(d.bakiyeMi ? "kl_bakiye" : "kl_stok_durumu")) hedef.kilitle(QLatin1String(d.alan));
+  }
 }
 
 void kolonAyarlariniKaydet(db::Connection& conn, const TProgramUser& user, const KolonAyari& ayar) {

@@ -28,7 +28,7 @@ const QVector<KolonAyarTanimi>& kolonAyarTanimlari();
 struct KolonAyari {
   bool satirVar = false;
   QString baslik;  // caption of the sale price column
-  double carpan = 0, iskCarpan = 0;  // the user's multipliers of the resale column (display only)
+  double carpan = 0, iskCarpan = 0;  // the user's multipliers of the resale column (priced in by the server)
   QHash<QString, int> deger;         // by lower-case column name; missing reads 0
 
   int degerOf(const QString& kolon) const { return deger.value(kolon.toLower(), 0); }
@@ -43,6 +43,9 @@ class KolonHedefi {
  public:
   virtual ~KolonHedefi() = default;
   virtual void gorunur(const QString& ad, bool gorunur) = 0;
+  // Hidden and not for the user to show (a locked setting, a warehouse or option the firm does
+  // not have): the column chooser does not offer it.
+  virtual void kilitle(const QString& ad) = 0;
   virtual void baslik(const QString& alan, const QString& baslik) = 0;
 };
 
@@ -50,6 +53,9 @@ class KolonHedefi {
 KolonAyari kolonAyarlariniOku(db::Connection& conn, const TProgramUser& user);
 // Applies the settings; `stokDurum` and the point options come from the program options.
 void kolonAyarlariniUygula(const KolonAyari& ayar, const TProperties& props, KolonHedefi& hedef);
+// The same settings on the basket grid (its fields: list price, discounts, net prices, unit,
+// producer code, shelf, state, factory and balance columns).
+void sepetKolonAyarlariniUygula(const KolonAyari& ayar, const TProperties& props, KolonHedefi& hedef);
 // Writes every setting back into the user's row (locked values stay 2).
 void kolonAyarlariniKaydet(db::Connection& conn, const TProgramUser& user, const KolonAyari& ayar);
 

@@ -269,10 +269,6 @@ QVector<GridColumn> stokListesiKolonlari() {
   return k;
 }
 
-double satisFiyati(double sizinFiat, double carpan, double iskCarpan) {
-  return sizinFiat * (carpan > 0 ? carpan : 1.0) * (iskCarpan > 0 ? iskCarpan : 1.0);
-}
-
 // ------------------------------------------------------------------------------------- hints
 
 StokIpuclari::StokIpuclari(db::Connection& conn, Baglam baglam, qint64 omurMs)

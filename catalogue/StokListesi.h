@@ -87,7 +87,4 @@ class StokIpuclari {
 // ("IMG"); the picture view's column is "STOK_IMG".
 QVector<grid::GridColumn> stokListesiKolonlari();
 
-// The user's own multipliers of the resale column ("Çarpan", "İsk. Çarpan"; 0 counts as 1).
-double satisFiyati(double sizinFiat, double carpan, double iskCarpan);
-
 }  // namespace katalog

@@ -127,6 +127,8 @@ void TProperties::AyarYukle(db::Connection& connection) {
   AktarimSirketi = s(q, "vtsunucu_dbase");
   SeriNo = s(q, "SERINO");
   Versiyon = s(q, "VERSIYON");
+  // A column of the upgrade script: a server without it has no portal address.
+  EBelgeAdres = q.hasColumn(QStringLiteral("EBELGE_ADRES")) ? s(q, "EBELGE_ADRES").trimmed() : QString();
   YaziHizi = i(q, "YAZIHIZI");
   IskKolon1 = s(q, "ISK1NAME");
   IskKolon2 = s(q, "ISK2NAME");

@@ -51,6 +51,8 @@ class TProperties {
 
   // ---- program options from tb_ayarlar ----
   QString katalogAdresi, KatalogName, vtHostName, vtUserName, vtPassword, AktarimSirketi, SeriNo, Versiyon;
+  // The e-document portal's base address (column EBELGE_ADRES; empty on a server without it).
+  QString EBelgeAdres;
   bool IsKatalog = false;
   int YaziHizi = 0;
   QString IskKolon1, IskKolon2, IskKolon3, IskKolon4, IskKolon5, IskKolon6, IskKolon7;

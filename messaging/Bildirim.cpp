@@ -49,6 +49,7 @@ TfrmBildirim::TfrmBildirim(const QString& company, const QString& mesajBaslik, Q
   m_lblMesaj->setFont(QFont(QStringLiteral("Calibri"), 10));
   m_lblMesaj->setAlignment(Qt::AlignCenter);
   m_lblMesaj->setWordWrap(true);
+  m_lblMesaj->setTextFormat(Qt::PlainText);  // the server's text is shown, never rendered
   m_lblMesaj->setGeometry(15, 50, 369, 185);
 
   m_imgResim = new QLabel(this);

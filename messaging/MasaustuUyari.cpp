@@ -24,6 +24,9 @@ TMasaustuUyari::TMasaustuUyari(const QString& mesaj, const QString& sayi, UyariK
   m_baslik->setFont(f);
   m_mesaj = new QLabel(mesaj, this);
   m_mesaj->setWordWrap(true);
+  // The server's text is shown as it is, never rendered as markup.
+  m_baslik->setTextFormat(Qt::PlainText);
+  m_mesaj->setTextFormat(Qt::PlainText);
   metin->addWidget(m_baslik);
   metin->addWidget(m_mesaj);
   l->addLayout(metin, 1);

@@ -71,15 +71,25 @@ MesajHedefi TMesajlasma::hedef() const { return MesajHedefi::kullanicidan(m_otur
 
 void TMesajlasma::bildirimGoster(const BildirimMesaji& m, const QString& yeri, const QString& islem) {
   const TProperties* p = &m_oturum.props();
-  TfrmBildirim frm(p ? p->Company : QString(), p ? p->MesajBaslik : QString(), m_pencere);
-  frm.fTip = m.tip;
-  frm.fMesaj = m.mesaj;
-  frm.fYeri = yeri;
-  frm.fIslem = islem;
-  frm.finckeyno = m.inckeyno;
-  if (m.tip == QLatin1String("R")) frm.resim = m.resim;
-  m_gosterici(frm);
-  mesaj::gosterimKaydet(baglanti(), hedef(), frm.fYeri, frm.fIslem, frm.finckeyno);
+  // The window waits for the user; the main window (and with it this object and the data
+  // module) may go meanwhile. The dialog lives on the heap so that its parent's going does not
+  // free it twice, and the display record is written only where its connection still exists.
+  QPointer<TMesajlasma> self(this);
+  QPointer<TfrmBildirim> frm(new TfrmBildirim(p->Company, p->MesajBaslik, m_pencere));
+  frm->fTip = m.tip;
+  frm->fMesaj = m.mesaj;
+  frm->fYeri = yeri;
+  frm->fIslem = islem;
+  frm->finckeyno = m.inckeyno;
+  if (m.tip == QLatin1String("R")) frm->resim = m.resim;
+  const Gosterici goster = m_gosterici;
+  goster(*frm);
+  if (!frm) return;
+  const QString fYeri = frm->fYeri, fIslem = frm->fIslem;
+  const int fInckeyno = frm->finckeyno;
+  delete frm.data();
+  if (!self || !m_oturum.data()) return;
+  mesaj::gosterimKaydet(baglanti(), hedef(), fYeri, fIslem, fInckeyno);
 }
 
 void TMesajlasma::GirisMesaji() {

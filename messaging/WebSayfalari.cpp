@@ -2,6 +2,7 @@
 
 #include "core/db/Query.h"
 #include "messaging/Banner.h"
+#include "messaging/GuvenliWebSayfasi.h"
 #include "messaging/MessagingSql.h"
 #include "ui/common/grid/Grid.h"
 
@@ -40,6 +41,7 @@ QWebEngineView* TWebSayfasi::tarayici() {
     QWebEngineProfile::defaultProfile()->clearHttpCache();
   }
   m_view = new QWebEngineView(this);
+  m_view->setPage(new TGuvenliWebSayfasi(m_view));
   static_cast<QVBoxLayout*>(layout())->addWidget(m_view, 1);
   return m_view;
 }

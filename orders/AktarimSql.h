@@ -63,6 +63,12 @@ inline constexpr db::Statement ErpSiparisi{
 inline constexpr db::Statement ErpPlasiyer{
     "aktarim.ErpPlasiyer", "select PLASIYER_KODU from TBLCARIPLASIYER where PLASIYER_KODU=:plasiyer_kodu"};
 
+// What the order records after a link lost during the transfer, read on the new connection: a
+// commit whose answer was lost may still have reached the server.
+inline constexpr db::Statement SiparisAktarimDurumu{
+    "aktarim.SiparisAktarimDurumu",
+    "select onaylanmis,entegre_no,kayit_carikodu from tb_siparis where siparis_no=:siparis_no"};
+
 // The order records its transfer; run after the save, in the same transaction as the claim.
 inline constexpr db::Statement SiparisAktarildi{"aktarim.SiparisAktarildi",
                                                 "UPDATE \n"

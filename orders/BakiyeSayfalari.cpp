@@ -129,6 +129,8 @@ void TBakiyeDenetcisi::siparisSekmesiKur() {
   connect(m_bakiyeler, &ListPage::loaded, this, [this] { m_btnIslemler->setVisible(m_b.user.isSalesman()); });
   grid::Grid* g = m_bakiyeler->grid();
   auto* takip = new QAction(QStringLiteral("Takip Listesine Ekle"), g);
+  takip->setObjectName(QStringLiteral("mnTakip"));
+  takip->setVisible(bool(m_yer.takipListesineEkle));  // shown once the follow-up list is there
   connect(takip, &QAction::triggered, this, [this, g] {
     if (g->rowCount() == 0 || g->currentRow() < 0 || !m_yer.takipListesineEkle) return;
     m_yer.takipListesineEkle(g->currentRowData().str(QStringLiteral("stok_kodu")),

@@ -129,6 +129,15 @@ inline constexpr auto kSiparisIptalMetni = ic::birlestir([] {
                     siparis::kYazilabilirKosulu};
 });
 inline constexpr db::Statement SiparisIptal{"orders.detay.SiparisIptal", kSiparisIptalMetni.data()};
+// The same on a server without those columns (the upgrade script adds them): the contract's
+// record, in ONAYLAYAN.
+inline constexpr auto kSiparisIptalSozlesmeMetni = ic::birlestir([] {
+  return std::array{"update tb_siparis set onaylanmis='S',ONAYLAYAN =:ONAYLAYAN,ONAY_TARIH =GETDATE() "
+                    "where siparis_no=:siparis_no and ",
+                    siparis::kYazilabilirKosulu};
+});
+inline constexpr db::Statement SiparisIptalSozlesme{"orders.detay.SiparisIptalSozlesme",
+                                                    kSiparisIptalSozlesmeMetni.data()};
 
 inline constexpr auto kMuhasebeOnayMetni = ic::birlestir([] {
   return std::array{"update tb_siparis set muhasebe_onay='E',onaylayan=:onaylayan where siparis_no=:siparis_no"

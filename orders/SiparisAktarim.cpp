@@ -195,6 +195,47 @@ Sonuc SiparisAktarim::aktar(int siparisNo, Girdi& g, const std::function<void(co
 
 Sonuc SiparisAktarim::aktarBirKez(int siparisNo, Girdi& g, const QString& reddedilenNo,
                                   const std::function<void(const Sonuc&)>& kaydedildi) {
+  // The ERP session's messages wait until the transaction has ended: a message box open inside
+  // it would hold the claimed order (and on some servers every other writer) until the user
+  // answers.
+  erp::ErpBildirimleri bildirimler;
+  Sonuc s = aktarIslemde(siparisNo, g, reddedilenNo, kaydedildi, bildirimler);
+  if (m_conn.inTransaction())
+    s.erpBildirimleri = std::move(bildirimler);
+  else
+    bildirimler.goster();
+  return s;
+}
+
+void SiparisAktarim::koptuktanSonra(Sonuc& s) {
+  s.baglantiKoptu = true;
+  s.belgeNo.clear();
+  s.cariKod.clear();
+  try {
+    if (!m_conn.isOpen()) m_conn.reopen();
+    db::Query q(m_conn, sql::aktarim::SiparisAktarimDurumu);
+    q.bind(QStringLiteral("siparis_no"), s.siparisNo);
+    q.open();
+    const bool okundu = q.next();
+    const QString entegreNo = okundu ? q.str(QStringLiteral("entegre_no")).trimmed() : QString();
+    if (okundu && q.str(QStringLiteral("onaylanmis")).trimmed() == QLatin1String("E") && !entegreNo.isEmpty()) {
+      s.durum = Durum::Aktarildi;
+      s.belgeNo = entegreNo;
+      s.cariKod = q.str(QStringLiteral("kayit_carikodu")).trimmed();
+      s.mesaj = QString::fromUtf8(kKoptuAktarildi).arg(entegreNo);
+      return;
+    }
+    s.durum = Durum::Hata;
+    s.mesaj = QString::fromUtf8(kKoptuAktarilmadi);
+  } catch (const db::DbError&) {
+    s.durum = Durum::Hata;
+    s.mesaj = QString::fromUtf8(kKoptuBilinmiyor);
+  }
+}
+
+Sonuc SiparisAktarim::aktarIslemde(int siparisNo, Girdi& g, const QString& reddedilenNo,
+                                   const std::function<void(const Sonuc&)>& kaydedildi,
+                                   erp::ErpBildirimleri& bildirimler) {
   Sonuc s;
   s.siparisNo = siparisNo;
   auto reddet = [&](Durum d, const QString& mesaj) {
@@ -217,19 +258,28 @@ Sonuc SiparisAktarim::aktarBirKez(int siparisNo, Girdi& g, const QString& redded
   } catch (const db::DbError& e) {
     tx.reset();
     if (mesgul(e)) return reddet(Durum::Alinamadi, QString::fromUtf8(kAktariliyor));
-    return reddet(Durum::Hata, e.message());
+    if (!e.connectionLost()) return reddet(Durum::Hata, e.message());
+    // Nothing was committed before the claim; the next action finds the connection open again.
+    s.baglantiKoptu = true;
+    try {
+      if (!m_conn.isOpen()) m_conn.reopen();
+    } catch (const db::DbError&) {
+    }
+    return reddet(Durum::Hata, QString::fromUtf8(kKoptuAktarilmadi));
   }
 
   std::optional<erp::ErpOturumu> oturum;
+  int sube = 0;
   try {
     const std::optional<Baslik> b = baslikOku(m_conn, siparisNo);
     if (!b || b->cariKodu.isEmpty()) return reddet(Durum::BaslikYok, QString::fromUtf8(kBaslikYok));
+    sube = b->subeKodu;
     if (m_props.MuhasebeOnay && b->muhasebeOnay == QLatin1String("H"))
       return reddet(Durum::MuhasebeOnayiYok, QString::fromUtf8(kMuhasebeOnayi));
     const QVector<Kalem> kalemler = kalemleriOku(m_conn, siparisNo);
     if (kalemler.isEmpty()) return reddet(Durum::KalemYok, QString::fromUtf8(kKalemYok));
 
-    oturum.emplace(m_conn, erp::ErpGiris::kullanicidan(m_props, m_user, b->subeKodu));
+    oturum.emplace(m_conn, erp::ErpGiris::kullanicidan(m_props, m_user, b->subeKodu), &bildirimler);
     {
       auto sorgu = oturum->yeniSorgu();
       sorgu->ac(sql::aktarim::ErpSiparisi, {{QStringLiteral("aciklama"), QString::number(siparisNo)},
@@ -278,6 +328,17 @@ Sonuc SiparisAktarim::aktarBirKez(int siparisNo, Girdi& g, const QString& redded
   } catch (const erp::ErpSessizSon&) {
     s.durum = Durum::SessizSon;
     return s;
+  } catch (const db::DbError& e) {
+    if (!e.connectionLost()) {
+      s.belgeNo.clear();
+      s.cariKod.clear();
+      return reddet(Durum::Hata, hataMetni(e));
+    }
+    // The commit's answer may be what was lost: the order's record says whether it went.
+    tx.reset();
+    oturum.reset();
+    koptuktanSonra(s);
+    if (s.durum != Durum::Aktarildi) return s;
   } catch (const std::exception& e) {
     s.belgeNo.clear();
     s.cariKod.clear();
@@ -288,6 +349,14 @@ Sonuc SiparisAktarim::aktarBirKez(int siparisNo, Girdi& g, const QString& redded
 
   // The order is in the ERP from here on; nothing that follows makes the transfer fail.
   if (kaydedildi) kaydedildi(s);
+  if (g.yazdir && !oturum) {
+    // The session went with the link; printing takes a new one.
+    try {
+      oturum.emplace(m_conn, erp::ErpGiris::kullanicidan(m_props, m_user, sube), &bildirimler);
+    } catch (const erp::ErpSessizSon&) {
+      return s;
+    }
+  }
   if (g.yazdir) {
     try {
       s.basildi = oturum->yazdir(erp::BelgeTipi::MusteriSiparisi, s.belgeNo, s.cariKod, m_basimKlasoru);
@@ -330,7 +399,9 @@ bool SiparisAktarim::netsiseAktar(AktarimPenceresi& w) {
   g.plasiyerKodu = w.plasiyerKodu();
   g.yazdir = w.basim();
   const Sonuc s = aktar(w.siparisNo(), g, [](const Sonuc& r) {
-    if (r.durum == Durum::KayitliBulundu)
+    if (r.baglantiKoptu)
+      MesajGoster(r.mesaj, mtDikkat);
+    else if (r.durum == Durum::KayitliBulundu)
       MesajGoster(QStringLiteral("Sipariş Netsis'e daha önce %1 numarasıyla aktarılmış; sipariş bu numarayla "
                                  "işaretlendi.")
                       .arg(r.belgeNo),
@@ -365,6 +436,11 @@ ListeSonucu SiparisAktarim::listeyiAktar(const QVector<SeciliSatir>& satirlar) {
   ListeSonucu out;
   for (const SeciliSatir& satir : satirlar) {
     if (siparis::kilitli(satir.kilitli)) {
+      Sonuc s;
+      s.siparisNo = satir.siparisNo;
+      s.durum = Durum::Alinamadi;
+      s.mesaj = siparis::engelMesaji({siparis::Engel::Kilitli, {}});
+      out.sonuclar << s;
       ++out.atlanan;
       continue;
     }
@@ -412,10 +488,12 @@ void SiparisAktarim::netsiseAktarVeYazdir(const QVector<SeciliSatir>& satirlar, 
   const ListeSonucu r = listeyiAktar(satirlar);
   if (k.bekle) k.bekle->gizle();
 
-  // Orders left waiting for a reason of their own, one line per reason.
+  // Every order left waiting (locked, claimed by another transfer, moved on meanwhile, or without
+  // approval or lines) and every transfer a lost link made uncertain, one line per reason; the
+  // error that ended the loop follows as its own message.
   QMap<QString, QStringList> nedenler;
   for (const Sonuc& s : r.sonuclar)
-    if (s.durum == Durum::MuhasebeOnayiYok || s.durum == Durum::KalemYok || s.durum == Durum::BaslikYok)
+    if ((!s.basarili() && s.durum != Durum::Hata && s.durum != Durum::SessizSon) || (s.baglantiKoptu && s.basarili()))
       nedenler[s.mesaj] << QString::number(s.siparisNo);
   QStringList satirlarMetni;
   for (auto it = nedenler.cbegin(); it != nedenler.cend(); ++it)

@@ -11,6 +11,7 @@
 //     description is looked for; when one exists it is recorded instead of making a second.
 // Printing comes after the commit: a print problem is reported as such, never as a failed
 // transfer.
+#include "orders/erp/ErpOturumu.h"
 #include "orders/erp/NetOpenX.h"
 
 #include <QDate>
@@ -52,6 +53,12 @@ inline constexpr const char* kBasilamadi = "Sipariş Basılamadı. Hata mesaji: 
 inline constexpr const char* kAktariliyor = "Sipariş başka bir kullanıcı tarafından aktarılıyor...";
 inline constexpr const char* kNakliye = "NAKLİYE YAZILACAK";
 inline constexpr const char* kIrsaliyeSorusu = "Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?";
+// The link dropped during the transfer; after reconnecting, the order's own record says whether
+// the server committed it.
+inline constexpr const char* kKoptuAktarildi = "Bağlantı aktarım sırasında koptu; sipariş Netsis'e %1 numarasıyla aktarılmış.";
+inline constexpr const char* kKoptuAktarilmadi = "Bağlantı aktarım sırasında koptu; sipariş Netsis'e aktarılmadı.";
+inline constexpr const char* kKoptuBilinmiyor =
+    "Bağlantı aktarım sırasında koptu ve yeniden kurulamadı; siparişin aktarılıp aktarılmadığı bilinmiyor.";
 // The edition whose ERP documents carry "E" in the one-letter header field.
 inline constexpr const char* kVenmoral = "venmoral";
 
@@ -89,6 +96,10 @@ struct Sonuc {
   bool basildi = false;
   QString basimDosyasi;  // the PDF of the print
   bool numaraKullanilmis = false;  // the save failed because its number was taken
+  bool baglantiKoptu = false;      // the link dropped; `mesaj` says what the order records now
+  // What the ERP session had to say while the caller's own transaction was still open (shown by
+  // the transfer itself whenever it owned the transaction).
+  erp::ErpBildirimleri erpBildirimleri;
   bool basarili() const { return durum == Durum::Aktarildi || durum == Durum::KayitliBulundu; }
 };
 
@@ -129,7 +140,7 @@ struct SeciliSatir {
 struct ListeSonucu {
   QVector<Sonuc> sonuclar;  // one per row that was tried, in selection order
   int aktarilan = 0;        // Aktarildi or KayitliBulundu
-  int atlanan = 0;          // locked rows and lost claims
+  int atlanan = 0;          // locked rows, lost claims and orders left waiting for a reason
   bool hataIleBitti = false;  // the last result is the error that ended the loop
 };
 
@@ -164,14 +175,14 @@ class SiparisAktarim {
   // window stays open).
   bool netsiseAktar(AktarimPenceresi& pencere);
 
-  // The loop of the list transfer without the window's part: locked rows and lost claims are
-  // skipped, orders without accounting approval or lines are skipped with their reason, and the
-  // first failure ends the loop. Each order gets the next number of the series option, today's
+  // The loop of the list transfer without the window's part: locked rows, lost claims and orders
+  // without accounting approval or lines are skipped, each with its reason, and the first failure
+  // ends the loop. Each order gets the next number of the series option, today's
   // date, and is printed.
   ListeSonucu listeyiAktar(const QVector<SeciliSatir>& satirlar);
 
-  // "Netsis'e Aktar ve Yazdır" of the queue: question, wait window, the loop, a note of the
-  // orders that were skipped for a reason, and on every way out the wait window hidden, the
+  // "Netsis'e Aktar ve Yazdır" of the queue: question, wait window, the loop, a note naming every
+  // order that was skipped, by reason, and on every way out the wait window hidden, the
   // queue refreshed and its timer running again. The failure that ended the loop is thrown as
   // AktarimHatasi.
   void netsiseAktarVeYazdir(const QVector<SeciliSatir>& satirlar, const ListeKancalari& kancalar);
@@ -179,6 +190,10 @@ class SiparisAktarim {
  private:
   Sonuc aktarBirKez(int siparisNo, Girdi& girdi, const QString& reddedilenNo,
                     const std::function<void(const Sonuc&)>& kaydedildi);
+  Sonuc aktarIslemde(int siparisNo, Girdi& girdi, const QString& reddedilenNo,
+                     const std::function<void(const Sonuc&)>& kaydedildi, erp::ErpBildirimleri& bildirimler);
+  // After a lost link: reconnects and reads what the order records (see kKoptu...).
+  void koptuktanSonra(Sonuc& s);
 
   db::Connection& m_conn;
   const TProperties& m_props;

@@ -1,5 +1,6 @@
 #include "orders/SiparisDetayIslem.h"
 
+#include "core/SunucuNesnesi.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "orders/DetaySql.h"
@@ -237,9 +238,20 @@ YazmaSonucu SiparisDetayIslem::satirSil(int siparisNo, int inckeyno) {
 }
 
 YazmaSonucu SiparisDetayIslem::siparisIptal(int siparisNo) {
-  db::Query q(m_conn, sql::detay::SiparisIptal);
-  q.bind("IPTAL_EDEN", m_kullanici).bind("siparis_no", siparisNo).bind("kullanici", m_kullanici);
-  if (q.exec() == 0) {
+  int degisen = 0;
+  try {
+    db::Query q(m_conn, sql::detay::SiparisIptal);
+    q.bind("IPTAL_EDEN", m_kullanici).bind("siparis_no", siparisNo).bind("kullanici", m_kullanici);
+    degisen = q.exec();
+  } catch (const db::DbError& e) {
+    if (sunucu::eksikNesne(e, QStringLiteral("IPTAL_EDEN")).isEmpty() &&
+        sunucu::eksikNesne(e, QStringLiteral("IPTAL_TARIH")).isEmpty())
+      throw;
+    db::Query q(m_conn, sql::detay::SiparisIptalSozlesme);
+    q.bind("ONAYLAYAN", m_kullanici).bind("siparis_no", siparisNo).bind("kullanici", m_kullanici);
+    degisen = q.exec();
+  }
+  if (degisen == 0) {
     YazmaSonucu s = engel(siparisNo, false);
     if (s.tamam()) s = {YazmaSonucu::Engellendi, engelMesaji({Engel::Bulunamadi, {}})};
     return s;

@@ -16,10 +16,13 @@ SiparisKapatici::SiparisKapatici(db::Connection& conn, const TProperties& props,
 
 KapatmaSonucu SiparisKapatici::kapat(const QVector<AcikSatir>& secili, int sube, bool isaretler) {
   KapatmaSonucu r;
+  // The session outlives the transaction: what it says on closing comes after the rollback, not
+  // while the lines are held.
+  std::optional<erp::ErpOturumu> oturum;
   std::optional<db::Transaction> tx;
   try {
-    erp::ErpOturumu oturum(m_conn, erp::ErpGiris::kullanicidan(m_props, m_user, sube));
-    auto sorgu = oturum.yeniSorgu();
+    oturum.emplace(m_conn, erp::ErpGiris::kullanicidan(m_props, m_user, sube));
+    auto sorgu = oturum->yeniSorgu();
     if (!m_conn.inTransaction()) tx.emplace(m_conn);
     for (const AcikSatir& s : secili) {
       const int n = sorgu->calistir(sql::bakiye::SatirKapat, {{QStringLiteral("FISNO"), s.fisNo},

@@ -1,5 +1,6 @@
 #include "orders/SiparisKuyrugu.h"
 
+#include "core/SunucuNesnesi.h"
 #include "core/db/Query.h"
 #include "orders/KuyrukSql.h"
 
@@ -11,10 +12,15 @@ QVariant kilitFiltresi(bool kilitlilerGelmesin) {
 }
 }  // namespace
 
-KuyrukImzasi kuyrukImzasi(db::Connection& conn, bool kilitlilerGelmesin) {
+std::optional<KuyrukImzasi> kuyrukImzasi(db::Connection& conn, bool kilitlilerGelmesin) {
   db::Query q(conn, sql::kuyruk::BekleyenSiparisImza);
   q.bind(QStringLiteral("KILIT"), kilitFiltresi(kilitlilerGelmesin));
-  q.open();
+  try {
+    q.open();
+  } catch (const db::DbError& e) {
+    if (!sunucu::eksikNesne(e, QStringLiteral("ap_BekleyenSiparisImza")).isEmpty()) return std::nullopt;
+    throw;
+  }
   KuyrukImzasi imza;
   if (q.next()) {
     imza.adet = q.integer(QStringLiteral("ADET"));

@@ -19,8 +19,10 @@ struct KuyrukImzasi {
   bool operator==(const KuyrukImzasi&) const = default;
 };
 
-// `kilitlilerGelmesin`: "Kilitliler Gelmesin" is checked (locked orders are left out).
-KuyrukImzasi kuyrukImzasi(db::Connection& conn, bool kilitlilerGelmesin);
+// `kilitlilerGelmesin`: "Kilitliler Gelmesin" is checked (locked orders are left out). Nothing on
+// a server without the signature procedure (it comes with the upgrade script): the queue is then
+// read every time, as the server contract has it.
+std::optional<KuyrukImzasi> kuyrukImzasi(db::Connection& conn, bool kilitlilerGelmesin);
 // Every row of the queue, read to its end (the footer totals them all).
 db::RowSetPtr kuyrukOku(db::Connection& conn, bool kilitlilerGelmesin);
 

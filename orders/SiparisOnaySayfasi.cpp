@@ -195,8 +195,13 @@ void TSiparisOnaySayfasi::siparisleriSec(const QList<int>& siparisNolari, int od
 
 bool TSiparisOnaySayfasi::yenile(bool zorla) {
   const bool kilitsiz = m_chkKilitliGelmesin->isChecked();
-  const KuyrukImzasi imza = kuyrukImzasi(m_conn, kilitsiz);
-  if (!zorla && m_imza && *m_imza == imza && m_imzaKilitsiz == kilitsiz) return false;
+  // Without the signature (a server without its procedure) every refresh reads the queue.
+  std::optional<KuyrukImzasi> imza;
+  if (!m_imzaYok) {
+    imza = kuyrukImzasi(m_conn, kilitsiz);
+    m_imzaYok = !imza;
+  }
+  if (!zorla && imza && m_imza && *m_imza == *imza && m_imzaKilitsiz == kilitsiz) return false;
   const QList<int> secili = seciliSiparisNolari();
   const int odak = odakSiparisNo();
   db::RowSetPtr satirlar = kuyrukOku(m_conn, kilitsiz);

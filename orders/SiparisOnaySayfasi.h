@@ -98,6 +98,7 @@ class TSiparisOnaySayfasi : public QWidget {
   QAction *m_mnHataGoster = nullptr, *m_mnNetsiseAktar = nullptr, *m_mnCariKopyala = nullptr;
   std::optional<KuyrukImzasi> m_imza;
   bool m_imzaKilitsiz = true;  // the filter the signature was read with
+  bool m_imzaYok = false;      // the server has no signature procedure: asked once
 };
 
 }  // namespace siparis

@@ -50,7 +50,7 @@ void createDemoSettings(QSqlDatabase& db, const QString& version) {
       " KAMPANYA_ADRES, DUYURU_ADRES, SEPET_KARSILANABILIR, IS_YOLDASIPMIKTARI, KATALOG_GORUNUM,"
       " RENK1, RENK2, RENK3, SANALPOS_ISACTIVE, SANALPOS_WEB_ADRESYENI, SERIOTOGELSIN, MUHASEBEONAY,"
       " YASLANDIRMACIKSIN, MUSTERIISIM, YURUYENYAZI, POS_IMAGE, ALTBANNER, FIYATSEKMESI, SIPARIS_UYARISI,"
-      " USTBANNER) VALUES ("
+      " USTBANNER, EBELGE_ADRES) VALUES ("
       " 'http://127.0.0.1:8080/katalog', 1, 'E-Katalog', '127.0.0.1', 'netsis', '', 'SELVIK2026', 'W', :VER, 120,"
       " 'İsk.1', 'İsk.2', 'İsk.3', 'İsk.4', 'İsk.5', 'Kampanya İsk.', 'Ek İsk.',"
       " 1, 0, 1, 1, 'Faturası ödenmemiş cari hesabınız bulunmaktadır. Lütfen muhasebe ile görüşünüz.', 1,"
@@ -66,7 +66,7 @@ void createDemoSettings(QSqlDatabase& db, const QString& version) {
       " 'http://127.0.0.1:8080/kampanya', 'http://127.0.0.1:8080/duyuru', 1, 1, 0,"
       " NULL, NULL, NULL, 1, 'http://127.0.0.1:8080/odeme', 'E', 'E',"
       " 'E', 'E', 'E', NULL, 'E', 'E', 'H',"
-      " 'E')"));
+      " 'E', 'http://127.0.0.1:8080/ebelge/')"));
   q.bindValue(QStringLiteral(":VER"), version);
   exec(q, "tb_ayarlar");
 }

@@ -109,10 +109,32 @@ QString toQString(const Cps& cps) {
   return QString::fromStdString(s);
 }
 
+// Where a folded letter sorts: the Turkish alphabet (A B C Ç D E F G Ğ H I İ J ... O Ö P ... S Ş
+// T U Ü V ... Z) as the distributor's Turkish collation orders it, with the Latin letters it lacks
+// in their usual places. Characters before 'A' keep their places; everything else after Z. One
+// weight per character, so equality is unchanged.
+char32_t sortWeight(char32_t c) {
+  // Places in the alphabet of A to Z (A B C | D E F G | H I | J ... O | P Q R S | T U | V ... Z),
+  // leaving room for Ç, Ğ, İ, Ö, Ş and Ü after C, G, I, O, S and U.
+  static constexpr unsigned char kLatin[26] = {0,  1,  2,  4,  5,  6,  7,  9,  10, 12, 13, 14, 15,
+                                               16, 17, 19, 20, 21, 22, 24, 25, 27, 28, 29, 30, 31};
+  if (c < 'A') return c;
+  if (c <= 'Z') return 'A' + kLatin[c - 'A'];
+  switch (c) {
+    case 0xC7: return 'A' + 3;    // Ç
+    case 0x11E: return 'A' + 8;   // Ğ
+    case 0x130: return 'A' + 11;  // İ
+    case 0xD6: return 'A' + 18;   // Ö
+    case 0x15E: return 'A' + 23;  // Ş
+    case 0xDC: return 'A' + 26;   // Ü
+    default: return c + 0x100;
+  }
+}
+
 int compareCps(const Cps& a, const Cps& b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    if (a[i] != b[i]) return sortWeight(a[i]) < sortWeight(b[i]) ? -1 : 1;
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
@@ -194,7 +216,7 @@ int collateTrci(void*, int n1, const void* s1, int n2, const void* s2) {
   while (p < e1 && q < e2) {
     const char32_t a = foldCp(*p < 0x80 ? *p++ : decode(p, e1));
     const char32_t b = foldCp(*q < 0x80 ? *q++ : decode(q, e2));
-    if (a != b) return a < b ? -1 : 1;
+    if (a != b) return sortWeight(a) < sortWeight(b) ? -1 : 1;
   }
   return p < e1 ? 1 : (q < e2 ? -1 : 0);
 }
@@ -298,6 +320,10 @@ void fnEBelge(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   scalarQuery(ctx, "SELECT COUNT(*) FROM TB_EBELGE WHERE BELGE_NO = ?1 AND CARI_KOD = ?2", argc, argv);
 }
 
+// Who is writing: a connection that belongs to no client session (the server's own, which loads
+// and repairs data) answers NULL; a client session replaces these with its login.
+void fnOturumYok(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_null(ctx); }
+
 }  // namespace
 
 void registerFunctions(sqlite3* db) {
@@ -312,6 +338,8 @@ void registerFunctions(sqlite3* db) {
   sqlite3_create_function(db, "SQL_GETDATE", 0, SQLITE_UTF8, nullptr, fnGetDate, nullptr, nullptr);
   sqlite3_create_function(db, "af_YaslandirmaToplami", 4, SQLITE_UTF8, nullptr, fnYaslandirma, nullptr, nullptr);
   sqlite3_create_function(db, "af_EBelge", 2, SQLITE_UTF8, nullptr, fnEBelge, nullptr, nullptr);
+  sqlite3_create_function(db, "oturum_tipi", 0, SQLITE_UTF8, nullptr, fnOturumYok, nullptr, nullptr);
+  sqlite3_create_function(db, "oturum_kullanicisi", 0, SQLITE_UTF8, nullptr, fnOturumYok, nullptr, nullptr);
 }
 
 QString foldTurkish(const QString& text) { return toQString(fromQString(text, false, true)); }

@@ -157,11 +157,29 @@ void bind(sqlite3_stmt* st, int index, const QVariant& raw) {
   }
 }
 
+// The login of the session a statement runs in, for the tables that check who writes. A closed
+// session leaves "nobody" behind, never a pointer to itself.
+void fnOturumTipi(sqlite3_context* ctx, int, sqlite3_value**) {
+  const auto* s = static_cast<const SqliteSession*>(sqlite3_user_data(ctx));
+  sqlite3_result_int(ctx, s ? s->kimlik().tip : -1);
+}
+void fnOturumKullanicisi(sqlite3_context* ctx, int, sqlite3_value**) {
+  const auto* s = static_cast<const SqliteSession*>(sqlite3_user_data(ctx));
+  if (!s) return sqlite3_result_null(ctx);
+  const QByteArray kod = s->kimlik().kullanici.toUtf8();
+  sqlite3_result_text(ctx, kod.constData(), int(kod.size()), SQLITE_TRANSIENT);
+}
+void oturumFonksiyonlari(sqlite3* handle, SqliteSession* s) {
+  sqlite3_create_function(handle, "oturum_tipi", 0, SQLITE_UTF8, s, fnOturumTipi, nullptr, nullptr);
+  sqlite3_create_function(handle, "oturum_kullanicisi", 0, SQLITE_UTF8, s, fnOturumKullanicisi, nullptr, nullptr);
+}
+
 }  // namespace
 
 SqliteSession::SqliteSession(QSqlDatabase db) : m_db(std::move(db)) {
   const QVariant h = m_db.driver() ? m_db.driver()->handle() : QVariant();
   if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) m_handle = *static_cast<sqlite3* const*>(h.constData());
+  if (m_handle) oturumFonksiyonlari(m_handle, this);
 }
 
 SqliteSession::~SqliteSession() { close(); }
@@ -170,6 +188,7 @@ void SqliteSession::close() {
   for (auto& w : m_open)
     if (auto st = w.lock()) st->finalize();
   m_open.clear();
+  if (m_handle) oturumFonksiyonlari(m_handle, nullptr);
   m_handle = nullptr;
 }
 

@@ -1,6 +1,8 @@
 // The connection layer's backend for the embedded stand-in: statements are rewritten into SQLite's
 // dialect and run on the file; procedure calls, in either form, go to the C++ handlers.
 #include "server/StandinBackend.h"
+
+#include "server/SozlesmeDisi.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/SqlText.h"
@@ -94,6 +96,7 @@ class StandinBackend : public db::Backend {
     m_db = openDatabase(s.file, false, m_busyTimeoutMs);
     m_session = std::make_shared<SqliteSession>(m_db);
     m_handle = m_session->handle();
+    m_kaldirilan = kaldirilanProsedurler(m_db.connectionName());
     if (m_cancelled) installCancelCheck();
   }
   void setCancelCheck(std::function<bool()> cancelled) {
@@ -120,7 +123,7 @@ class StandinBackend : public db::Backend {
     const auto m = execRe.match(text);
     const bool hasExec = text.trimmed().startsWith(QLatin1String("EXEC"), Qt::CaseInsensitive);
     if (m.hasMatch() && (hasExec || ProcRegistry::instance().find(m.captured(1)))) {
-      const ProcDef* def = ProcRegistry::instance().find(m.captured(1));
+      const ProcDef* def = bul(m.captured(1));
       if (!def) notFound(r, m.captured(1));
       QVariantMap in;
       const QStringList args = splitArgs(m.captured(2));
@@ -153,7 +156,7 @@ class StandinBackend : public db::Backend {
 
   db::Result call(const db::Request& r) override {
     stats::onCall();
-    const ProcDef* def = ProcRegistry::instance().find(r.text);
+    const ProcDef* def = bul(r.text);
     if (!def) notFound(r, r.text);
     QVariantMap in;
     for (const auto& p : r.procParams)
@@ -166,6 +169,12 @@ class StandinBackend : public db::Backend {
   void rollback() override { simple("ROLLBACK", "ROLLBACK"); }
 
  private:
+  // A procedure this database has; one marked absent is not found, as on a server without it.
+  const ProcDef* bul(const QString& ad) const {
+    if (!m_kaldirilan.isEmpty() && m_kaldirilan.contains(ad, Qt::CaseInsensitive)) return nullptr;
+    return ProcRegistry::instance().find(ad);
+  }
+
   db::Result run(const ProcDef& def, const db::Request& r, QVariantMap in) {
     db::Result res;
     try {
@@ -222,6 +231,7 @@ class StandinBackend : public db::Backend {
   int m_busyTimeoutMs = 30000;
   std::function<bool()> m_cancelled;
   std::chrono::steady_clock::time_point m_busySince;
+  QStringList m_kaldirilan;  // procedures this database file does not have
 };
 
 }  // namespace

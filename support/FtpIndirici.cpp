@@ -68,6 +68,10 @@ FtpIndirici::Sonuc FtpIndirici::indir(const QString& ad, QIODevice& hedef, qint6
     curl_easy_setopt(c.get(), CURLOPT_PASSWORD, sifre.constData());
   }
   curl_easy_setopt(c.get(), CURLOPT_FTP_USE_EPSV, 1L);  // passive (EPSV, then PASV)
+  // The account goes encrypted whenever the server offers TLS (AUTH TLS), the files too where it
+  // protects its data channel; a server whose certificate is not trusted gets no login at all.
+  curl_easy_setopt(c.get(), CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+  destek::guvenilenSertifikalar(c.get(), nullptr);
   curl_easy_setopt(c.get(), CURLOPT_WRITEFUNCTION, &yaz);
   curl_easy_setopt(c.get(), CURLOPT_WRITEDATA, &a);
   curl_easy_setopt(c.get(), CURLOPT_NOSIGNAL, 1L);

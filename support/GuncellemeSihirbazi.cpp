@@ -1,7 +1,12 @@
 #include "support/GuncellemeSihirbazi.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QUrl>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressBar>
@@ -27,6 +32,7 @@ class SihirbazSayfasi : public QWizardPage {
 QLabel* etiket(const QString& metin) {
   auto* l = new QLabel(metin);
   l->setWordWrap(true);
+  l->setTextFormat(Qt::PlainText);  // versions and errors come from the update server
   return l;
 }
 
@@ -39,16 +45,25 @@ TGuncellemeSihirbazi::TGuncellemeSihirbazi(Guncelleyici& g, QWidget* parent) : Q
   setOption(QWizard::NoBackButtonOnStartPage);
   setOption(QWizard::NoBackButtonOnLastPage);
   setOption(QWizard::HaveCustomButton1);
+  setOption(QWizard::HaveCustomButton2);
   setFont(QFont(QStringLiteral("Arial"), 10));
   resize(600, 400);
   setButtonText(QWizard::CustomButton1, QStringLiteral("Başlat"));
   setButtonText(QWizard::NextButton, QStringLiteral("Güncellemeleri Al"));
+  setButtonText(QWizard::CustomButton2, QStringLiteral("View in Notepad"));
   setButtonText(QWizard::CancelButton, QStringLiteral("Vazgeç"));
   setButtonText(QWizard::FinishButton, QStringLiteral("Yeniden Başlat"));
-  connect(this, &QWizard::customButtonClicked, this, [this] { Kontrol(); });
-  // "Başlat" checks again; it belongs to the first page only.
-  connect(this, &QWizard::currentIdChanged, this,
-          [this](int id) { button(QWizard::CustomButton1)->setVisible(id == sKontrol); });
+  connect(this, &QWizard::customButtonClicked, this, [this](int hangi) {
+    if (hangi == QWizard::CustomButton1) Kontrol();
+    if (hangi == QWizard::CustomButton2 && dosyaAc) dosyaAc(logDosyasi());
+  });
+  // "Başlat" checks again and "Güncellemeleri Al" leaves the first page; the later pages go on
+  // with "Sonraki". The log is looked at once there is something in it.
+  connect(this, &QWizard::currentIdChanged, this, [this](int id) {
+    button(QWizard::CustomButton1)->setVisible(id == sKontrol);
+    setButtonText(QWizard::NextButton, id == sKontrol ? QStringLiteral("Güncellemeleri Al") : QStringLiteral("Sonraki"));
+    button(QWizard::CustomButton2)->setVisible(id == sTamam || id == sIndirme);
+  });
 
   auto* kontrol = new SihirbazSayfasi;
   kontrol->setTitle(QStringLiteral("Program Güncelleme"));
@@ -57,11 +72,35 @@ TGuncellemeSihirbazi::TGuncellemeSihirbazi(Guncelleyici& g, QWidget* parent) : Q
   lblKontrol = etiket(QString());
   lblKontrol->setObjectName(QStringLiteral("lblKontrol"));
   l1->addWidget(lblKontrol);
-  l1->addStretch();
+  l1->addWidget(etiket(QStringLiteral("Mevcut uygulama bileşenleri")));
+  lstBilesenler = new QListWidget;
+  l1->addWidget(lstBilesenler);
   kontrol->tamam = [this] { return m_kontrolEdildi && m_durum == Guncelleyici::YeniSurum; };
+
+  auto* notlar = new SihirbazSayfasi;
+  notlar->setTitle(QStringLiteral("Neler Yeni"));
+  auto* ln = new QVBoxLayout(notlar);
+  memNotlar = new QPlainTextEdit;
+  memNotlar->setReadOnly(true);
+  ln->addWidget(memNotlar);
+
+  auto* lisans = new SihirbazSayfasi;
+  lisans->setTitle(QStringLiteral("Lisans Anlaşması"));
+  auto* ll = new QVBoxLayout(lisans);
+  memLisans = new QPlainTextEdit;
+  memLisans->setReadOnly(true);
+  ll->addWidget(memLisans);
+  rdoKabul = new QRadioButton(QStringLiteral("Kabul Ediyorum"));
+  rdoRet = new QRadioButton(QStringLiteral("Kabul Etmiyorum"));
+  rdoRet->setChecked(true);
+  ll->addWidget(rdoKabul);
+  ll->addWidget(rdoRet);
+  lisans->tamam = [this] { return rdoKabul->isChecked(); };
+  connect(rdoKabul, &QRadioButton::toggled, lisans, [lisans] { lisans->guncelle(); });
 
   auto* indirme = new SihirbazSayfasi;
   indirme->setTitle(QStringLiteral("Yüklenecek dosyalar"));
+  indirme->setSubTitle(QStringLiteral("Yeni sürümü bulundu"));
   auto* l2 = new QVBoxLayout(indirme);
   lstDosyalar = new QListWidget;
   l2->addWidget(lstDosyalar);
@@ -85,10 +124,32 @@ TGuncellemeSihirbazi::TGuncellemeSihirbazi(Guncelleyici& g, QWidget* parent) : Q
   l3->addStretch();
 
   setPage(sKontrol, kontrol);
+  setPage(sNotlar, notlar);
+  setPage(sLisans, lisans);
   setPage(sIndirme, indirme);
   setPage(sTamam, tamam);
   setStartId(sKontrol);
   yenidenBaslat = &TGuncellemeSihirbazi::ProgramiYenidenBaslat;
+  dosyaAc = [](const QString& dosya) { QDesktopServices::openUrl(QUrl::fromLocalFile(dosya)); };
+  button(QWizard::CustomButton2)->setVisible(false);
+}
+
+QString TGuncellemeSihirbazi::logDosyasi() const {
+  return QDir(m_g.programKlasoru()).filePath(QString::fromLatin1(Guncelleyici::kLogAdi));
+}
+
+void TGuncellemeSihirbazi::logla(const QString& satir) { Guncelleyici::LogaYaz(m_g.programKlasoru(), satir); }
+
+int TGuncellemeSihirbazi::nextId() const {
+  // What is new and the licence only where the release carries them.
+  const bool notVar = !m_g.tanim().notlar.isEmpty(), lisansVar = !m_g.tanim().lisans.isEmpty();
+  switch (currentId()) {
+    case sKontrol: return notVar ? sNotlar : lisansVar ? sLisans : sIndirme;
+    case sNotlar: return lisansVar ? sLisans : sIndirme;
+    case sLisans: return sIndirme;
+    case sIndirme: return sTamam;
+    default: return -1;
+  }
 }
 
 void TGuncellemeSihirbazi::showEvent(QShowEvent* e) {
@@ -104,9 +165,17 @@ void TGuncellemeSihirbazi::Kontrol() {
   QApplication::restoreOverrideCursor();
   m_kontrolEdildi = true;
   lblKontrol->setText(durumMetni());
+  logla(durumMetni());
   if (m_durum == Guncelleyici::YeniSurum) {
     lstDosyalar->clear();
-    for (const auto& d : m_g.tanim().dosyalar) lstDosyalar->addItem(d.ad);
+    lstBilesenler->clear();
+    for (const auto& d : m_g.tanim().dosyalar) {
+      lstDosyalar->addItem(d.ad);
+      lstBilesenler->addItem(QStringLiteral("%1 (%2 bayt)").arg(d.ad).arg(d.boyut));
+    }
+    memNotlar->setPlainText(m_g.tanim().notlar.join(QLatin1Char('\n')));
+    memLisans->setPlainText(m_g.tanim().lisans.join(QLatin1Char('\n')));
+    rdoRet->setChecked(true);
   } else {
     setButtonText(QWizard::CancelButton, QStringLiteral("Çıkış"));
   }
@@ -146,9 +215,12 @@ void TGuncellemeSihirbazi::Indir() {
   disconnect(iptalBagi);
   if (!tamam) {
     lblIndirme->setText(m_g.hata() + QStringLiteral("\n(") + m_g.ayrinti() + QLatin1Char(')'));
+    logla(lblIndirme->text());
     setButtonText(QWizard::CancelButton, QStringLiteral("Çıkış"));
     return;
   }
+  for (const auto& d : m_g.tanim().dosyalar) logla(QStringLiteral("Yüklendi: ") + d.ad);
+  logla(QStringLiteral("Güncelleme tamamlandı ... ") + m_g.tanim().versiyon);
   prgDosya->setValue(100);
   prgToplam->setValue(100);
   m_indirildi = true;

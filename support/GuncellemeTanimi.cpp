@@ -14,11 +14,22 @@ std::optional<GuncellemeTanimi> GuncellemeTanimi::Oku(const QByteArray& metin) {
     s = s.trimmed();
     if (s.isEmpty()) continue;
     const QStringList p = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString geriKalan = s.section(QLatin1Char(' '), 1).trimmed();
+    if (baslik && p[0] == QLatin1String("NOT")) {
+      t.notlar << geriKalan;
+      continue;
+    }
+    if (baslik && p[0] == QLatin1String("LISANS")) {
+      t.lisans << geriKalan;
+      continue;
+    }
     if (!baslik) {
       if (p != QStringList{QStringLiteral("KAVLENA-GUNCELLEME"), QStringLiteral("1")}) return std::nullopt;
       baslik = true;
     } else if (p.size() == 2 && p[0] == QLatin1String("VERSIYON") && t.versiyon.isEmpty()) {
       t.versiyon = p[1];
+    } else if (p.size() == 2 && p[0] == QLatin1String("FIRMA") && t.firma.isEmpty()) {
+      t.firma = p[1];
     } else if (p.size() == 4 && p[0] == QLatin1String("DOSYA")) {
       GuncellemeDosyasi d;
       bool ok = false;
@@ -34,14 +45,16 @@ std::optional<GuncellemeTanimi> GuncellemeTanimi::Oku(const QByteArray& metin) {
       return std::nullopt;
     }
   }
-  if (!baslik || t.versiyon.isEmpty()) return std::nullopt;
+  if (!baslik || t.versiyon.isEmpty() || t.firma.isEmpty()) return std::nullopt;
   return t;
 }
 
 QByteArray GuncellemeTanimi::Yaz() const {
-  QByteArray out = "KAVLENA-GUNCELLEME 1\nVERSIYON " + versiyon.toUtf8() + "\n";
+  QByteArray out = "KAVLENA-GUNCELLEME 1\nVERSIYON " + versiyon.toUtf8() + "\nFIRMA " + firma.toUtf8() + "\n";
   for (const auto& d : dosyalar)
     out += "DOSYA " + QByteArray::number(d.boyut) + " " + d.sha256.toHex() + " " + d.ad.toUtf8() + "\n";
+  for (const QString& n : notlar) out += "NOT " + n.simplified().toUtf8() + "\n";
+  for (const QString& l : lisans) out += "LISANS " + l.simplified().toUtf8() + "\n";
   return out;
 }
 

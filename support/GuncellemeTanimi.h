@@ -4,14 +4,18 @@
 //
 //   KAVLENA-GUNCELLEME 1
 //   VERSIYON 1.0.0.2
+//   FIRMA <the firm identifier of the edition the release is for>
 //   DOSYA <size in bytes> <SHA-256, 64 hex digits> <file name>
 //   ...
+//   NOT <a line of what is new>          (optional, any number: the wizard's "Neler Yeni")
+//   LISANS <a line of the licence>       (optional: the wizard asks for its acceptance)
 //
 // The signature is the Ed25519 signature of the description's bytes, in base64. Only the maker
 // holds the private key; the program checks with the public key built into it, so a description
 // (and with it every listed file) that the maker did not sign is never installed.
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <optional>
 
@@ -23,13 +27,17 @@ struct GuncellemeDosyasi {
 
 struct GuncellemeTanimi {
   QString versiyon;
+  QString firma;  // the edition (firm identifier) the release is built for
+  QStringList notlar;  // what is new, one line each
+  QStringList lisans;  // the licence text, one line each; empty: none to accept
   QList<GuncellemeDosyasi> dosyalar;
 
   static constexpr const char* kDosyaAdi = "Veskupdate.inf";
   static constexpr const char* kImzaAdi = "Veskupdate.inf.sig";
   static constexpr qint64 kEnBuyukBoyut = 64 * 1024;  // a longer description is not one
 
-  // The description, or nothing when the text is not one (unknown line, bad name, size, digest).
+  // The description, or nothing when the text is not one (unknown line, bad name, size, digest,
+  // no firm).
   static std::optional<GuncellemeTanimi> Oku(const QByteArray& metin);
   QByteArray Yaz() const;
 };

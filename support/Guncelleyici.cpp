@@ -4,8 +4,17 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <optional>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 const QString Guncelleyici::kBaglantiYok = QStringLiteral("Sunucu veya güncelleme bağlantısı kurulamadı");
 const QString Guncelleyici::kGuncellemeYok = QStringLiteral("Sunucu da hiç bir güncelleme bulunamadı..");
@@ -70,6 +79,11 @@ Guncelleyici::Durum Guncelleyici::Kontrol() {
     basarisiz(QStringLiteral("güncelleme tanımı okunamadı"));
     return Gecersiz;
   }
+  // A release built for another firm (edition) never replaces this one.
+  if (tanim->firma != m_ayarlar.klasor) {
+    basarisiz(QStringLiteral("güncelleme başka bir firma için hazırlanmış: ") + tanim->firma);
+    return Gecersiz;
+  }
   m_tanim = *tanim;
   if (VersiyonKarsilastir(m_tanim.versiyon, m_mevcut) <= 0) return YeniSurumYok;
   if (m_tanim.dosyalar.isEmpty()) {
@@ -99,6 +113,11 @@ bool Guncelleyici::Indir() {
     }
     auto adim = [&](qint64 alinan) { return !ilerleme || ilerleme(i, alinan, d.boyut, toplamAlinan + alinan, toplam); };
     const FtpIndirici::Sonuc r = ftp.indir(d.ad, f, d.boyut, adim);
+    // On the disk before anything is renamed over the program.
+    f.flush();
+#ifdef Q_OS_UNIX
+    ::fsync(f.handle());
+#endif
     f.close();
     QString sorun;
     if (r == FtpIndirici::FazlaBuyuk) sorun = d.ad + QStringLiteral(": tanımdakinden uzun");
@@ -119,38 +138,172 @@ bool Guncelleyici::Indir() {
   return true;
 }
 
+namespace {
+
+// The journal of a swap: the files being replaced, each with the digest of its new content and
+// whether an old one was there. Written (and flushed) before the first rename, removed after the
+// last clean-up; finding it at start-up means the swap was interrupted.
+struct GunlukSatiri {
+  QString ad;
+  QByteArray sha256;
+  bool vardi = false;
+};
+
+QString gunlukDosyasi(const QDir& klasor) { return klasor.filePath(QString::fromLatin1(Guncelleyici::kGunlukAdi)); }
+
+bool gunlukYaz(const QDir& klasor, const QList<GunlukSatiri>& satirlar) {
+  QByteArray metin = "KAVLENA-DEGISIM 1\n";
+  for (const auto& s : satirlar)
+    metin += "DOSYA " + s.sha256.toHex() + (s.vardi ? " 1 " : " 0 ") + s.ad.toUtf8() + "\n";
+  QSaveFile f(gunlukDosyasi(klasor));
+  return f.open(QIODevice::WriteOnly) && f.write(metin) == metin.size() && f.commit();
+}
+
+std::optional<QList<GunlukSatiri>> gunlukOku(const QDir& klasor) {
+  QFile f(gunlukDosyasi(klasor));
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  QList<GunlukSatiri> out;
+  const QList<QByteArray> satirlar = f.readAll().split('\n');
+  for (int i = 1; i < satirlar.size(); ++i) {
+    const QList<QByteArray> p = satirlar[i].trimmed().split(' ');
+    if (p.size() != 4 || p[0] != "DOSYA") continue;
+    const QString ad = QString::fromUtf8(p[3]);
+    // Only names a description may carry: the journal cannot lead outside the program folder.
+    if (!GuvenliDosyaAdi(ad)) continue;
+    out << GunlukSatiri{ad, QByteArray::fromHex(p[1]), p[2] == "1"};
+  }
+  return out;
+}
+
+QByteArray ozet(const QString& dosya) {
+  QFile f(dosya);
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  if (!f.open(QIODevice::ReadOnly) || !h.addData(&f)) return {};
+  return h.result();
+}
+
+// Writes a folder's entries (the renames) to disk.
+void klasoruDiskeYaz(const QDir& klasor) {
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(klasor.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+#else
+  Q_UNUSED(klasor);
+#endif
+}
+
+// Puts `kaynak` in the place of `hedef` in one step: `hedef` is never missing on the way.
+bool yerineKoy(const QString& kaynak, const QString& hedef) {
+  return std::rename(QFile::encodeName(kaynak).constData(), QFile::encodeName(hedef).constData()) == 0;
+}
+
+// A copy of `hedef` as its backup, made without moving `hedef` (a second name for the same file
+// where the file system allows it).
+bool yedekle(const QString& hedef, const QString& yedek) {
+  QFile::remove(yedek);
+#ifdef Q_OS_UNIX
+  if (::link(QFile::encodeName(hedef).constData(), QFile::encodeName(yedek).constData()) == 0) return true;
+#endif
+  return QFile::copy(hedef, yedek);
+}
+
+}  // namespace
+
 bool Guncelleyici::Kur() {
   const QDir klasor(m_klasor);
-  struct Yapilan {
-    QString hedef, eski;
-    bool vardi;
-  };
-  QList<Yapilan> yapilan;
+  QList<GunlukSatiri> gunluk;
+  for (const auto& d : m_tanim.dosyalar) gunluk << GunlukSatiri{d.ad, d.sha256, QFile::exists(klasor.filePath(d.ad))};
+  if (!gunlukYaz(klasor, gunluk)) {
+    yenileriSil();
+    return basarisiz(QStringLiteral("değişim günlüğü yazılamadı"));
+  }
+  QList<GunlukSatiri> yapilan;
   auto geriAl = [&] {
     for (auto it = yapilan.crbegin(); it != yapilan.crend(); ++it) {
-      QFile::remove(it->hedef);
-      if (it->vardi) QFile::rename(it->eski, it->hedef);
+      const QString hedef = klasor.filePath(it->ad);
+      if (it->vardi)
+        yerineKoy(klasor.filePath(eskiAdi(it->ad)), hedef);
+      else
+        QFile::remove(hedef);
     }
     yenileriSil();
+    klasoruDiskeYaz(klasor);
+    QFile::remove(gunlukDosyasi(klasor));
   };
-  for (const auto& d : m_tanim.dosyalar) {
-    const QString hedef = klasor.filePath(d.ad), yeni = klasor.filePath(yeniAdi(d.ad)), eski = klasor.filePath(eskiAdi(d.ad));
-    const bool vardi = QFile::exists(hedef);
-    QFile::remove(eski);
-    if (vardi) QFile::setPermissions(yeni, QFile::permissions(hedef));
-    if (vardi && !QFile::rename(hedef, eski)) {
-      geriAl();
-      return basarisiz(d.ad + QStringLiteral(": değiştirilemedi"));
+  for (const auto& g : gunluk) {
+    const QString hedef = klasor.filePath(g.ad), yeni = klasor.filePath(yeniAdi(g.ad));
+    if (g.vardi) {
+      QFile::setPermissions(yeni, QFile::permissions(hedef));
+      if (!yedekle(hedef, klasor.filePath(eskiAdi(g.ad)))) {
+        geriAl();
+        return basarisiz(g.ad + QStringLiteral(": yedeklenemedi"));
+      }
     }
-    if (!QFile::rename(yeni, hedef)) {
-      if (vardi) QFile::rename(eski, hedef);
+    if (kesinti && kesinti(int(yapilan.size()))) return false;  // the process "dies" here
+    if (!yerineKoy(yeni, hedef)) {
+      QFile::remove(klasor.filePath(eskiAdi(g.ad)));
       geriAl();
-      return basarisiz(d.ad + QStringLiteral(": değiştirilemedi"));
+      return basarisiz(g.ad + QStringLiteral(": değiştirilemedi"));
     }
-    yapilan << Yapilan{hedef, eski, vardi};
+    yapilan << g;
   }
+  if (kesinti && kesinti(int(yapilan.size()))) return false;
+  klasoruDiskeYaz(klasor);
   // The old files go last; one still in use stays until the next update removes it.
-  for (const auto& y : yapilan)
-    if (y.vardi) QFile::remove(y.eski);
+  for (const auto& g : yapilan)
+    if (g.vardi) QFile::remove(klasor.filePath(eskiAdi(g.ad)));
+  QFile::remove(gunlukDosyasi(klasor));
+  klasoruDiskeYaz(klasor);
   return true;
+}
+
+void Guncelleyici::LogaYaz(const QString& programKlasoru, const QString& satir) {
+  QFile f(QDir(programKlasoru).filePath(QString::fromLatin1(kLogAdi)));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
+  QString t = satir;
+  t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  f.write((QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + QStringLiteral("  ") + t +
+           QLatin1Char('\n'))
+              .toUtf8());
+}
+
+Guncelleyici::Kurtarma Guncelleyici::YarimKalaniTamamla(const QString& programKlasoru) {
+  const QDir klasor(programKlasoru);
+  const auto gunluk = gunlukOku(klasor);
+  if (!gunluk) return Kurtarma::Yok;
+  // Forward when every new file is in place or still waiting beside it; back otherwise.
+  bool ileri = true;
+  for (const auto& g : *gunluk) {
+    const bool yerinde = ozet(klasor.filePath(g.ad)) == g.sha256;
+    const bool bekliyor = ozet(klasor.filePath(yeniAdi(g.ad))) == g.sha256;
+    ileri = ileri && (yerinde || bekliyor);
+  }
+  Kurtarma sonuc = ileri ? Kurtarma::Tamamlandi : Kurtarma::GeriAlindi;
+  for (const auto& g : *gunluk) {
+    const QString hedef = klasor.filePath(g.ad), yeni = klasor.filePath(yeniAdi(g.ad)), eski = klasor.filePath(eskiAdi(g.ad));
+    const bool yerinde = ozet(hedef) == g.sha256;
+    if (ileri) {
+      if (!yerinde && !yerineKoy(yeni, hedef)) sonuc = Kurtarma::Basarisiz;
+    } else if (yerinde) {
+      // The new file stands where the old one was: the backup goes back, or the file goes.
+      if (g.vardi ? !yerineKoy(eski, hedef) : !QFile::remove(hedef)) sonuc = Kurtarma::Basarisiz;
+    } else if (g.vardi && !QFile::exists(hedef) && QFile::exists(eski) && !yerineKoy(eski, hedef)) {
+      sonuc = Kurtarma::Basarisiz;
+    }
+  }
+  klasoruDiskeYaz(klasor);
+  LogaYaz(programKlasoru, sonuc == Kurtarma::Tamamlandi   ? QStringLiteral("Yarım kalan güncelleme tamamlandı.")
+                          : sonuc == Kurtarma::GeriAlindi ? QStringLiteral("Yarım kalan güncelleme geri alındı.")
+                                                          : QStringLiteral("Yarım kalan güncelleme düzeltilemedi."));
+  if (sonuc == Kurtarma::Basarisiz) return sonuc;  // the journal stays for the next start
+  for (const auto& g : *gunluk) {
+    QFile::remove(klasor.filePath(yeniAdi(g.ad)));
+    QFile::remove(klasor.filePath(eskiAdi(g.ad)));
+  }
+  QFile::remove(gunlukDosyasi(klasor));
+  klasoruDiskeYaz(klasor);
+  return sonuc;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The program update: reads the firm folder's signed description from the update server,
-// downloads the listed files beside the program, checks each against the description (size and
-// SHA-256) and only then renames them over the program's files. A failure at any step leaves the
-// program folder as it was.
+// The program update: reads the firm folder's signed description from the update server (it must
+// name this edition's firm), downloads the listed files beside the program, checks each against
+// the description (size and SHA-256), flushes them to disk and only then renames them over the
+// program's files. A failure at any step leaves the program folder as it was. The swap keeps a
+// journal: a process that dies half-way leaves it behind, and the next start finishes the swap
+// or puts the old version back (YarimKalaniTamamla); the program file is never missing on the way.
 #include "support/DestekAyarlari.h"
 #include "support/GuncellemeTanimi.h"
 
@@ -24,8 +26,24 @@ class Guncelleyici {
   // Replaces the program's files with the checked downloads; all or nothing.
   bool Kur();
 
+  // At start-up, before anything else: an interrupted swap of the program folder is finished
+  // (every new file is there) or undone (the old version comes back).
+  enum class Kurtarma { Yok, Tamamlandi, GeriAlindi, Basarisiz };
+  static Kurtarma YarimKalaniTamamla(const QString& programKlasoru);
+  static constexpr const char* kGunlukAdi = "GUNCELLEME.GUNLUK";
+
+  // The update's log "UPDATE.LOG" in the program folder: one line per step ("dd.MM.yyyy
+  // HH:mm:ss  text"), appended.
+  static constexpr const char* kLogAdi = "UPDATE.LOG";
+  static void LogaYaz(const QString& programKlasoru, const QString& satir);
+
+  // For tests: asked before each rename with the number done; true ends Kur() there, as a
+  // process that dies would (nothing cleaned up).
+  std::function<bool(int)> kesinti;
+
   const GuncellemeTanimi& tanim() const { return m_tanim; }
   const QString& mevcutVersiyon() const { return m_mevcut; }
+  const QString& programKlasoru() const { return m_klasor; }
   // The user's text for the last failure, and a detail for the wizard's log.
   QString hata() const { return m_hata; }
   QString ayrinti() const { return m_ayrinti; }

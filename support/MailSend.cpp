@@ -121,9 +121,11 @@ bool TMailSend::SendMesaj(const QStringList& adresler, const QString& konu, cons
   char hata[CURL_ERROR_SIZE] = {};
 
   curl_easy_setopt(c.get(), CURLOPT_URL, url.constData());
-  curl_easy_setopt(c.get(), CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+  // A password never crosses the line in clear: with one, a server that does not offer STARTTLS
+  // (or whose offer was stripped on the way) gets no mail at all.
+  curl_easy_setopt(c.get(), CURLOPT_USE_SSL, long(sifre.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
   const QByteArray sertifika = sertifikaDosyasi.toLocal8Bit();
-  if (!sertifika.isEmpty()) curl_easy_setopt(c.get(), CURLOPT_CAINFO, sertifika.constData());
+  destek::guvenilenSertifikalar(c.get(), &sertifika);
   if (!kullanici.isEmpty()) {
     curl_easy_setopt(c.get(), CURLOPT_USERNAME, kullanici.constData());
     curl_easy_setopt(c.get(), CURLOPT_PASSWORD, sifre.constData());

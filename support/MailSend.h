@@ -1,8 +1,9 @@
 #pragma once
 // TMailSend: sends one HTML mail through an SMTP server with libcurl. The message is MIME with an
 // HTML body in the Turkish ISO character set (iso-8859-9); the sender address is the account's
-// user name. STARTTLS is used whenever the server offers it; without it the mail goes as the
-// server takes it. The password is handed to libcurl only; no text of this class ever holds it.
+// user name. With a password the mail goes only over STARTTLS (a server that does not offer it gets
+// nothing); without one STARTTLS is used when offered. The password is handed to libcurl only; no
+// text of this class ever holds it.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>

@@ -14,8 +14,8 @@ bool yaz(const QString& dosya, const QByteArray& veri) {
 }
 }  // namespace
 
-bool SurumKlasoruImzala(const QString& klasor, const QString& versiyon, const QByteArray& ozelAnahtar,
-                        QString* hata) {
+bool SurumKlasoruImzala(const QString& klasor, const QString& versiyon, const QString& firma,
+                        const QByteArray& ozelAnahtar, QString* hata) {
   auto hataVer = [&](const QString& s) {
     if (hata) *hata = s;
     return false;
@@ -23,6 +23,8 @@ bool SurumKlasoruImzala(const QString& klasor, const QString& versiyon, const QB
   GuncellemeTanimi t;
   t.versiyon = versiyon.trimmed();
   if (t.versiyon.isEmpty() || t.versiyon.contains(QLatin1Char(' '))) return hataVer(QStringLiteral("bad version"));
+  t.firma = firma.trimmed();
+  if (t.firma.isEmpty() || t.firma.contains(QLatin1Char(' '))) return hataVer(QStringLiteral("bad firm"));
   const QDir dir(klasor);
   for (const QString& ad : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
     if (ad == QLatin1String(GuncellemeTanimi::kDosyaAdi) || ad == QLatin1String(GuncellemeTanimi::kImzaAdi)) continue;

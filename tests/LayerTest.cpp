@@ -18,6 +18,7 @@ const QStringList kFeatures = {"catalogue", "basket", "orders", "account", "mess
 // another goes through app/ (the frame and the controllers wire features together).
 const QMultiMap<QString, QString> kSeams = {
     {"basket", "catalogue/StokListesi.h"},  // the basket's lines show in the catalogue's stock list
+    {"basket", "catalogue/KolonAyarlari.h"},  // the user's column settings apply to the basket grid too
     {"orders", "account/Yaslandirma.h"},    // the order detail shows the customer's aging
     {"reports", "catalogue/StokListesi.h"},  // the product lists show the catalogue's state and picture icons
 };

@@ -7,17 +7,32 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace erp {
 
 ErpGiris ErpGiris::kullanicidan(const TProperties& props, const TProgramUser& user, int sube) {
   return {props.AktarimSirketi, user.TicarisetUser, user.TicarisetPassword, sube};
 }
 
-ErpOturumu::ErpOturumu(db::Connection& conn, const ErpGiris& giris) {
+void ErpBildirimleri::goster() {
+  const auto liste = std::exchange(m_liste, {});
+  for (const auto& [metin, tur] : liste) MesajGoster(metin, tur);
+}
+
+void ErpOturumu::bildir(const QString& metin) {
+  if (m_bildirimler)
+    m_bildirimler->ekle(metin, mtDikkat);
+  else
+    MesajGoster(metin, mtDikkat);
+}
+
+ErpOturumu::ErpOturumu(db::Connection& conn, const ErpGiris& giris, ErpBildirimleri* bildirimler)
+    : m_bildirimler(bildirimler) {
   try {
     m_kernel = std::make_unique<IKernel>(conn);
   } catch (const NetOpenXHatasi& e) {
-    MesajGoster(QString::fromUtf8(kKernelYok) + e.mesaj(), mtDikkat);
+    bildir(QString::fromUtf8(kKernelYok) + e.mesaj());
     throw ErpSessizSon();
   }
   try {
@@ -25,7 +40,7 @@ ErpOturumu::ErpOturumu(db::Connection& conn, const ErpGiris& giris) {
                                     giris.sifre, giris.sube);
   } catch (const NetOpenXHatasi& e) {
     // The action goes on; its next ERP call fails on the closed company and is reported there.
-    MesajGoster(QString::fromUtf8(kSirketHatasi) + e.mesaj(), mtDikkat);
+    bildir(QString::fromUtf8(kSirketHatasi) + e.mesaj());
   }
 }
 
@@ -70,9 +85,9 @@ bool ErpOturumu::yazdir(BelgeTipi tip, const QString& belgeNo, const QString& ca
     m_sonBasim = basim->sonDosya();
     return true;
   } catch (const NetOpenXHatasi& e) {
-    MesajGoster(QString::fromUtf8(kBasimHatasi) + e.mesaj(), mtDikkat);
+    bildir(QString::fromUtf8(kBasimHatasi) + e.mesaj());
   } catch (const std::exception& e) {
-    MesajGoster(QString::fromUtf8(kBasimHatasi) + QString::fromUtf8(e.what()), mtDikkat);
+    bildir(QString::fromUtf8(kBasimHatasi) + QString::fromUtf8(e.what()));
   }
   return false;
 }
@@ -86,7 +101,7 @@ void ErpOturumu::kapat() {
   try {
     m_kernel->kapat();
   } catch (const NetOpenXHatasi& e) {
-    MesajGoster(QString::fromUtf8(kKapatmaHatasi) + e.mesaj(), mtDikkat);
+    bildir(QString::fromUtf8(kKapatmaHatasi) + e.mesaj());
   }
   m_kernel.reset();
 }

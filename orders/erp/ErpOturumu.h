@@ -1,6 +1,7 @@
 #pragma once
 // One ERP session around one user action: creates the kernel, opens the company and closes both
-// on every way out (also when the action fails), showing the user the ERP's failures:
+// on every way out (also when the action fails), telling the user the ERP's failures (at once, or
+// through an ErpBildirimleri that the caller shows once its transaction has ended):
 //   - the kernel cannot be created: "NetopenX ayarları bulunamıyor..." with the error; the
 //     constructor then throws ErpSessizSon, which the caller catches to end the action without a
 //     further message;
@@ -21,6 +22,8 @@
 //   }
 #include "orders/erp/NetOpenX.h"
 
+#include <QList>
+#include <QPair>
 #include <stdexcept>
 
 class TProperties;
@@ -51,11 +54,26 @@ inline constexpr const char* kNumaraHatasiSiparis = "Numara Alınamadı. Hata me
 inline constexpr const char* kNumaraHatasiIrsaliye = "Fatura Kaydedilemedi. Hata mesaji: %s";
 inline constexpr const char* kBasimHatasi = "Hata: ";
 
+// What a session has to tell the user, held back while the caller's transaction is open: a
+// message box waits for the user, and the transaction's locks would make every other user wait
+// with it.
+class ErpBildirimleri {
+ public:
+  void ekle(const QString& metin, int tur) { m_liste.append({metin, tur}); }
+  bool bos() const { return m_liste.isEmpty(); }
+  // Shows each message in order through MesajGoster and forgets them.
+  void goster();
+
+ private:
+  QList<QPair<QString, int>> m_liste;
+};
+
 class ErpOturumu {
  public:
   // `conn` reaches the ERP database (the company connection in this installation). Objects made
-  // through the session must not outlive it.
-  ErpOturumu(db::Connection& conn, const ErpGiris& giris);
+  // through the session must not outlive it. With `bildirimler` the session's messages go there
+  // instead of to the screen.
+  ErpOturumu(db::Connection& conn, const ErpGiris& giris, ErpBildirimleri* bildirimler = nullptr);
   ~ErpOturumu();  // closes the company and the kernel (kapat())
   ErpOturumu(const ErpOturumu&) = delete;
   ErpOturumu& operator=(const ErpOturumu&) = delete;
@@ -89,6 +107,9 @@ class ErpOturumu {
   void kapat();
 
  private:
+  void bildir(const QString& metin);
+
+  ErpBildirimleri* m_bildirimler = nullptr;
   std::unique_ptr<IKernel> m_kernel;
   std::unique_ptr<ISirket> m_sirket;
   QString m_sonBasim;

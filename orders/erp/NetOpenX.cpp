@@ -1,5 +1,6 @@
 #include "orders/erp/NetOpenX.h"
 
+#include "core/SunucuNesnesi.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "orders/erp/ErpAriza.h"
@@ -19,6 +20,9 @@ auto erpCagri(F&& f) -> decltype(f()) {
   try {
     return f();
   } catch (const db::DbError& e) {
+    // A table of the program's ERP layer that the server lacks is named, for the administrator.
+    if (const QString eksik = sunucu::eksikNesne(e); !eksik.isEmpty())
+      throw NetOpenXHatasi(sunucu::eksikNesneMesaji(eksik));
     throw NetOpenXHatasi(e.message());
   }
 }

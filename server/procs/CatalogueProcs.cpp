@@ -70,7 +70,7 @@ const char* const kSecim =
     "   * (1 - IFNULL(i.ORAN2, 0) / 100.0) * (1 - IFNULL(i.ORAN3, 0) / 100.0) * (1 - s.ORAN4 / 100.0)"
     "   * (1 - (CASE WHEN k.KAMPANYA = 2 THEN k.KAMPANYA_ORAN ELSE 0 END) / 100.0) * (1 - s.ORAN6 / 100.0)"
     "   * (1 - IFNULL(i.ORAN7, 0) / 100.0) END * (1 + s.KDV_ORANI / 100.0), 2) AS KDVNETMALIYET,"
-    " round(s.LISTE_FIAT * (1 + s.KDV_ORANI / 100.0), 2) AS sizin_fiat,"
+    " round(s.LISTE_FIAT * (1 + s.KDV_ORANI / 100.0) * :CARPAN, 2) AS sizin_fiat,"
     " round(s.LISTE_FIAT * (1 - IFNULL(i.ORAN1, 0) / 100.0) * (1 - IFNULL(i.ORAN2, 0) / 100.0)"
     "   * (1 - IFNULL(i.ORAN3, 0) / 100.0), 2) AS ISKFIAT,"
     " s.RAF_KODU AS raf_kodu, s.RAF_KODU AS KULL1S, s.URETICI_KODU AS ORJINAL_KOD, s.RENK AS RENK1";
@@ -118,6 +118,18 @@ db::RowSetPtr liste(ProcContext& c, bool resimli) {
   const QString cari = c.str("CARIKOD").trimmed();
   p["CARIKOD"] = cari;
   p["IG"] = c.scalar(QStringLiteral("SELECT ISKONTO_GRUBU FROM tb_carisabit WHERE CARI_KOD = :K"), {{"K", cari}});
+  // The searching user's resale multipliers ("Çarpan" and "İsk. Çarpan" of his column settings)
+  // are priced in here, and nowhere else: a salesman's own, otherwise the customer's; an empty
+  // or zero one multiplies by one.
+  const char* const kCarpan =
+      "SELECT (CASE WHEN IFNULL(kl_carpan, 0) > 0 THEN kl_carpan ELSE 1 END)"
+      " * (CASE WHEN IFNULL(kl_iskcarpan, 0) > 0 THEN kl_iskcarpan ELSE 1 END)";
+  const QVariant carpan =
+      c.boolean("ISPLASIYER") && c.oturumTipi() == 1
+          ? c.scalar(QLatin1String(kCarpan) + QStringLiteral(" FROM tb_plasiyer WHERE plasiyer_giris_kodu = :K"),
+                     {{"K", c.oturumKullanicisi().trimmed()}})
+          : c.scalar(QLatin1String(kCarpan) + QStringLiteral(" FROM tb_carisabit WHERE CARI_KOD = :K"), {{"K", cari}});
+  p["CARPAN"] = carpan.isValid() && !carpan.isNull() ? db::value::real(carpan) : 1.0;
   const int yil = QDate::currentDate().year();
   p["BUYIL"] = QStringLiteral("%1-01-01").arg(yil);
   p["GECENYIL"] = QStringLiteral("%1-01-01").arg(yil - 1);

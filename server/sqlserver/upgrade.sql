@@ -1,10 +1,166 @@
--- Kavlena: objects the program needs on the distributor's SQL Server beyond the server contract.
--- Idempotent: run it again after every program update. Each section names the feature it serves.
+/*
+  Kavlena: server upgrade for the distributor's SQL Server database.
 
--- ===================================================================================== --
--- Order balances: closing, dispatch notes, salesmen's marks
--- ===================================================================================== --
+  The program relies on a few server objects beyond the ones the distributor's database already
+  has (procedures, columns, tables). This script adds them. It is idempotent: run it once per
+  program release, again at any time; a part that is already in place is left as it is. It
+  changes no data beyond what each section says.
 
+      sqlcmd -S <server> -d <database> -E -b -i upgrade.sql
+
+  (-E: Windows login, or -U/-P; -b: stop at the first error.) Run it as a user who may alter the
+  program's tables and create procedures (db_owner, or db_ddladmin with rights on dbo).
+
+  Where a server lacks one of these objects the program still runs: it falls back to what it did
+  before, or tells the user which object is missing and that this script must be run.
+
+  Layout: one section per object or group, each headed by a comment block
+      -- ==== <number>. <title> ====
+  A section runs after the sections it builds on: the program's own tables and the ERP layer
+  (1-7) come before the order balances (8), whose dispatch notes go through the ERP layer, and
+  the lists (9). New sections are appended at the end.
+*/
+
+SET NOCOUNT ON;
+SET XACT_ABORT ON;
+GO
+
+-- ============================================================================================
+-- ==== 1. Approval queue: change signature (tb_siparis.DEGISIKLIK, ap_BekleyenSiparisImza) ====
+-- ============================================================================================
+-- Every minute the approval queue asks whether anything changed before it reads the queue
+-- again. DEGISIKLIK is the order row's change stamp (rowversion: the server raises it on every
+-- insert and update of the row). The procedure answers with three numbers: the number of orders
+-- the queue would list, the newest order number and the highest change stamp.
+-- Without them the program reads the whole queue every minute.
+IF COL_LENGTH('dbo.tb_siparis', 'DEGISIKLIK') IS NULL
+BEGIN
+  -- A table has one rowversion column at most: where it has one already, DEGISIKLIK reads it.
+  DECLARE @surum sysname =
+    (SELECT name FROM sys.columns WHERE object_id = OBJECT_ID('dbo.tb_siparis') AND system_type_id = 189);
+  DECLARE @komut nvarchar(400) = N'ALTER TABLE dbo.tb_siparis ADD DEGISIKLIK AS CAST(' + QUOTENAME(@surum) + N' AS bigint)';
+  IF @surum IS NULL
+    ALTER TABLE dbo.tb_siparis ADD DEGISIKLIK rowversion;
+  ELSE
+    EXEC sp_executesql @komut;
+END
+GO
+IF OBJECT_ID('dbo.ap_BekleyenSiparisImza', 'P') IS NULL
+  EXEC('CREATE PROCEDURE dbo.ap_BekleyenSiparisImza AS RETURN 0');
+GO
+-- @KILIT 'H': locked orders are left out (the queue's "Kilitliler Gelmesin"); NULL lists them.
+ALTER PROCEDURE dbo.ap_BekleyenSiparisImza
+  @KILIT varchar(1) = NULL
+AS
+BEGIN
+  SET NOCOUNT ON;
+  SELECT COUNT(*) AS ADET,
+         ISNULL(MAX(s.siparis_no), 0) AS SON_NO,
+         (SELECT ISNULL(MAX(CAST(d.DEGISIKLIK AS bigint)), 0) FROM dbo.tb_siparis d) AS DEGISIKLIK
+  FROM dbo.tb_siparis s
+  WHERE s.onaylanmis IN ('H', 'X')
+    AND (@KILIT IS NULL OR RTRIM(@KILIT) <> 'H' OR s.kilitli = 'H');
+END
+GO
+
+-- ============================================================================================
+-- ==== 2. Order transfer: the claim state 'A' of tb_siparis.onaylanmis ====
+-- ============================================================================================
+-- A transfer into the ERP first claims its order inside its transaction: onaylanmis becomes 'A'
+-- ("being transferred") until the transfer commits ('E') or rolls back ('H'). Nothing is added;
+-- a check constraint on onaylanmis that refuses 'A' would refuse every transfer, so it is
+-- reported here for the administrator to widen.
+IF EXISTS (SELECT 1
+           FROM sys.check_constraints cc
+           JOIN sys.columns c ON c.object_id = cc.parent_object_id AND c.column_id = cc.parent_column_id
+           WHERE cc.parent_object_id = OBJECT_ID('dbo.tb_siparis') AND c.name = 'onaylanmis')
+  PRINT 'UYARI: tb_siparis.onaylanmis üzerinde bir CHECK kısıtı var; ''A'' (aktarılıyor) değerine izin vermelidir.';
+GO
+
+-- ============================================================================================
+-- ==== 3. Order cancel: who cancelled and when (tb_siparis.IPTAL_EDEN, IPTAL_TARIH) ====
+-- ============================================================================================
+-- "Siparişi Sil" records the cancel in its own columns, so that ONAYLAYAN keeps the accounting
+-- approver. Without them the cancel is recorded in ONAYLAYAN and ONAY_TARIH, as before.
+IF COL_LENGTH('dbo.tb_siparis', 'IPTAL_EDEN') IS NULL
+  ALTER TABLE dbo.tb_siparis ADD IPTAL_EDEN varchar(30) NULL;
+IF COL_LENGTH('dbo.tb_siparis', 'IPTAL_TARIH') IS NULL
+  ALTER TABLE dbo.tb_siparis ADD IPTAL_TARIH datetime NULL;
+GO
+
+-- ============================================================================================
+-- ==== 4. Order lock: the password's digest (tb_siparis.kilit_sifre) ====
+-- ============================================================================================
+-- The order lock keeps the digest of its password (32 hexadecimal characters), never the
+-- password. The column must hold 32 characters. Locks made by an older program hold their
+-- password in clear and cannot be opened by the new one: release them before the upgrade.
+DECLARE @uzunluk int =
+  (SELECT CASE WHEN c.max_length = -1 THEN 2147483647
+               WHEN t.name IN ('nvarchar', 'nchar') THEN c.max_length / 2
+               ELSE c.max_length END
+   FROM sys.columns c JOIN sys.types t ON t.user_type_id = c.user_type_id
+   WHERE c.object_id = OBJECT_ID('dbo.tb_siparis') AND c.name = 'kilit_sifre');
+IF @uzunluk IS NULL
+  ALTER TABLE dbo.tb_siparis ADD kilit_sifre varchar(64) NULL;
+ELSE IF @uzunluk < 32
+  ALTER TABLE dbo.tb_siparis ALTER COLUMN kilit_sifre varchar(64) NULL;
+GO
+
+-- ============================================================================================
+-- ==== 5. ERP layer: companies and users (TBLERPSIRKET, TBLERPKULLANICI) ====
+-- ============================================================================================
+-- The program's ERP layer opens a company only for a company listed in TBLERPSIRKET and a user
+-- of TBLERPKULLANICI whose password matches. SIFRE_OZET is SHA-256 over TUZ followed by the
+-- password (UTF-8), in hexadecimal; the password itself is never stored. Without these tables
+-- the transfer tells the user that they are missing.
+IF OBJECT_ID('dbo.TBLERPSIRKET', 'U') IS NULL
+  CREATE TABLE dbo.TBLERPSIRKET (
+    SIRKET varchar(30) NOT NULL CONSTRAINT PK_TBLERPSIRKET PRIMARY KEY,
+    ACIKLAMA varchar(100) NULL
+  );
+IF OBJECT_ID('dbo.TBLERPKULLANICI', 'U') IS NULL
+  CREATE TABLE dbo.TBLERPKULLANICI (
+    KULLANICI varchar(30) NOT NULL CONSTRAINT PK_TBLERPKULLANICI PRIMARY KEY,
+    SIFRE_OZET varchar(64) NOT NULL,
+    TUZ varchar(64) NOT NULL,
+    AKTIF int NOT NULL CONSTRAINT DF_TBLERPKULLANICI_AKTIF DEFAULT 1
+  );
+GO
+/* A user, for a password of ASCII letters and digits (other letters: compute the digest over
+   the UTF-8 bytes elsewhere):
+     DECLARE @tuz varchar(64) = CONVERT(varchar(64), NEWID());
+     INSERT INTO dbo.TBLERPKULLANICI (KULLANICI, SIFRE_OZET, TUZ, AKTIF)
+     VALUES ('NETSIS', LOWER(CONVERT(varchar(64), HASHBYTES('SHA2_256', @tuz + '<şifre>'), 2)), @tuz, 1);
+*/
+
+-- ============================================================================================
+-- ==== 6. Search log: the row's key (TB_ARAMA.INCKEYNO) ====
+-- ============================================================================================
+-- The log row of a search is written when the search runs and takes its final number of rows
+-- when the result has been read further; the program finds its row by the key. Without it the
+-- row keeps the number of rows read at the search.
+IF COL_LENGTH('dbo.TB_ARAMA', 'INCKEYNO') IS NULL
+   AND NOT EXISTS (SELECT 1 FROM sys.identity_columns WHERE object_id = OBJECT_ID('dbo.TB_ARAMA'))
+  ALTER TABLE dbo.TB_ARAMA ADD INCKEYNO int IDENTITY(1, 1) NOT NULL;
+ELSE IF COL_LENGTH('dbo.TB_ARAMA', 'INCKEYNO') IS NULL
+  PRINT 'UYARI: TB_ARAMA''nın başka adlı bir kimlik sütunu var; INCKEYNO adıyla okunabilmesi için yöneticinin eklemesi gerekir.';
+GO
+
+-- ============================================================================================
+-- ==== 7. Program options: the e-document portal's address (tb_ayarlar.EBELGE_ADRES) ====
+-- ============================================================================================
+-- The account statement opens an invoice's e-document on the document service's portal. Its
+-- base address (http or https, e.g. 'https://portal.example/') is this option; without it the
+-- user is told that the setting is missing.
+IF COL_LENGTH('dbo.tb_ayarlar', 'EBELGE_ADRES') IS NULL
+  ALTER TABLE dbo.tb_ayarlar ADD EBELGE_ADRES varchar(250) NULL;
+GO
+
+-- ============================================================================================
+-- ==== 8. Order balances: closing, dispatch notes, salesmen's marks ====
+-- ============================================================================================
+-- tb_siparisbakiyeislem's key and closing columns, tb_siparis_temp, the SIPATRA and STHAR names,
+-- TBLSIPATRA.YEDEK17.
 -- One key name for the balance-operation record (the closing and dispatch statements name it
 -- inc_key_no), and who closed a mark, when.
 IF COL_LENGTH('dbo.tb_siparisbakiyeislem', 'inckeyno') IS NOT NULL
@@ -44,9 +200,11 @@ GO
 IF COL_LENGTH('dbo.TBLSIPATRA', 'YEDEK17') IS NULL ALTER TABLE dbo.TBLSIPATRA ADD YEDEK17 DATETIME NULL;
 GO
 
--- =============================================================================================
--- Lists, analyses and stock movement windows
--- =============================================================================================
+-- ============================================================================================
+-- ==== 9. Lists, analyses and stock movement windows ====
+-- ============================================================================================
+-- TB_STOKTABLO, fn_StokYiliGecerli, fn_OturumKullanicisi, fn_OturumTipi, fn_PlasiyerKapsami and
+-- the movement indexes of TBLSTHAR.
 -- The movement procedures receive the key of one year's stock data (TB_STOKTABLO.SIRKET). The key
 -- names data, never a statement: a procedure that reads a year's own table must accept only a
 -- key listed in TB_STOKTABLO and put the table name into its statement with QUOTENAME, so that a
@@ -120,12 +278,13 @@ IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_sthar_tarih' AND obje
   CREATE INDEX ix_sthar_tarih ON dbo.TBLSTHAR (STHAR_TARIH, STHAR_GCKOD);
 IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = N'ix_sthar_cari' AND object_id = OBJECT_ID(N'dbo.TBLSTHAR'))
   CREATE INDEX ix_sthar_cari ON dbo.TBLSTHAR (STHAR_CARIKOD, STHAR_TARIH);
+GO
 
--- ===================================================================================== --
--- Product master maintenance (sales support): equivalence groups, complement groups and the
--- search dictionary. Every write is one procedure that runs in one transaction and refuses a
--- caller who did not log in as sales support on that connection.
--- ===================================================================================== --
+-- ============================================================================================
+-- ==== 10. Product master maintenance: equivalence groups, complement groups, search dictionary ====
+-- ============================================================================================
+-- Sales support's maintenance windows. Every write is one procedure that runs in one transaction
+-- and refuses a caller who did not log in as sales support on that connection.
 
 -- Who is on a connection: the login records its session in tb_oturum; this trigger ties the row
 -- to the connection (@@SPID) and ends any earlier session left on the same connection, so that a
@@ -342,7 +501,40 @@ END;
 GO
 
 -- ============================================================================================
--- Follow-up list and complement search
+-- ==== 11. Order balances: who may write the salesmen's marks ====
+-- ============================================================================================
+-- The program writes tb_siparisbakiyeislem with plain statements, so the table checks the writer:
+-- sales support marks any line, a salesman the lines of the customers he serves, a customer his
+-- own and his linked accounts'; only sales support closes or removes marks. Connections of other
+-- programs (the ERP, the administrator) carry no user of this program in their name and are not
+-- checked. Needs dbo.fn_OturumKullanicisi and dbo.fn_OturumTipi from section 9.
+IF OBJECT_ID('dbo.tb_siparisbakiyeislem', 'U') IS NOT NULL
+  EXEC ('CREATE OR ALTER TRIGGER dbo.tr_siparisbakiyeislem_yetki ON dbo.tb_siparisbakiyeislem
+AFTER INSERT, UPDATE, DELETE AS
+BEGIN
+  SET NOCOUNT ON;
+  DECLARE @kod VARCHAR(35) = dbo.fn_OturumKullanicisi();
+  IF @kod IS NULL RETURN;
+  DECLARE @tip INT = dbo.fn_OturumTipi();
+  IF @tip = 2 RETURN;
+  IF EXISTS (SELECT 1 FROM deleted)
+     OR @tip NOT IN (0, 1)
+     OR (@tip = 0 AND EXISTS (SELECT 1 FROM inserted i WHERE i.cari_kod <> @kod AND NOT EXISTS (
+           SELECT 1 FROM dbo.tb_carisabit a JOIN dbo.tb_carisabit b ON b.GRUP_KODU = a.GRUP_KODU
+            WHERE a.CARI_KOD = @kod AND b.CARI_KOD = i.cari_kod AND LTRIM(RTRIM(ISNULL(a.GRUP_KODU, ))) <> )))
+     OR (@tip = 1 AND EXISTS (SELECT 1 FROM inserted i WHERE NOT EXISTS (
+           SELECT 1 FROM dbo.tb_plasiyer p, dbo.tb_carisabit k
+            WHERE p.plasiyer_giris_kodu = @kod AND k.CARI_KOD = i.cari_kod
+              AND (LTRIM(RTRIM(ISNULL(p.PLSKISIT, ))) =  OR k.PLASIYER_KODU = p.PLASIYER_KODU))))
+  BEGIN
+    ROLLBACK TRANSACTION;
+    THROW 50001, N''Bu işlem için yetkiniz bulunmamaktadır.'', 1;
+  END;
+END');
+GO
+
+-- ============================================================================================
+-- ==== 12. Follow-up list and complement search ====
 -- ============================================================================================
 -- The follow-up list: one entry per customer and product (two windows adding the same product at
 -- once leave one entry); onay is the tick of the arrivals dialog.

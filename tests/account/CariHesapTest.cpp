@@ -1,5 +1,6 @@
 // The account statement: the server's rows, running balance and totals, the balance box, the
 // page with its jumps, and the printed statement of this year and the previous one.
+#include "account/Adresler.h"
 #include "account/CariHareketSayfasi.h"
 #include "account/CariHesap.h"
 #include "core/ProgramUser.h"
@@ -128,6 +129,12 @@ TEST_F(CariHareketSayfasiTest, DoubleClickTargets) {
   k.bind("B", "F2").bind("U", "https://kargo.example/takip?no=F2").exec();
   k.bind("B", "F3").bind("U", "file:///etc/passwd").exec();
   sayfa->btnCariHesapClick();
+  // The portal's address is an option of the server's settings; without it the user is told
+  // which setting is missing and nothing opens.
+  props->EBelgeAdres.clear();
+  sayfa->grdCarihareketViewCellDblClick(satir("F1"), "EBELGE");
+  EXPECT_EQ(prompter.lastMessage(), QString::fromUtf8(kEBelgeAdresiYok));
+  props->EBelgeAdres = "https://ebelge.ornek.test/portal";
 
   sayfa->grdCarihareketViewCellDblClick(satir("F2"), "BELGE_NO");
   sayfa->grdCarihareketViewCellDblClick(satir("F3"), "BAKIYE");
@@ -145,7 +152,8 @@ TEST_F(CariHareketSayfasiTest, DoubleClickTargets) {
   EXPECT_EQ(faturalar[1].belgeNo, "F3");
 
   ASSERT_EQ(adresler.size(), 2);
-  EXPECT_EQ(adresler[0].path(), "/home/index");
+  EXPECT_EQ(adresler[0].host(), "ebelge.ornek.test");
+  EXPECT_EQ(adresler[0].path(), "/portal/home/index");
   EXPECT_EQ(adresler[0].query(QUrl::FullyEncoded), "MusteriId=" + props->MusteriID + "&uuid=u%261%23x&Tip=EF");
   EXPECT_EQ(adresler[1].toString(), "https://kargo.example/takip?no=F2");
 }

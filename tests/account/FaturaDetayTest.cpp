@@ -137,10 +137,17 @@ TEST_F(FaturaDetayTest, StatementRowOpensTheWholeInvoiceAndPrintsIt) {
   }
   EXPECT_EQ(g->model()->data(g->model()->index(0, g->columnIndex("ISK1"))).toString(), "20,00");
 
-  // The e-document of a sales invoice opens on the portal with its identifier.
+  // The e-document of a sales invoice opens on the portal of the server's settings with its
+  // identifier; without a portal address the user is told which setting is missing.
   EXPECT_FALSE(frm->btnEBelge()->isHidden());
+  props->EBelgeAdres.clear();
+  frm->btnEBelgeClick();
+  EXPECT_TRUE(adresler.isEmpty());
+  EXPECT_EQ(prompter.lastMessage(), QString::fromUtf8(kEBelgeAdresiYok));
+  props->EBelgeAdres = "https://ebelge.ornek.test/portal";
   frm->btnEBelgeClick();
   ASSERT_EQ(adresler.size(), 1);
+  EXPECT_EQ(adresler[0].host(), "ebelge.ornek.test");
   const QUrlQuery q(adresler[0]);
   EXPECT_EQ(q.queryItemValue("uuid"), "u-1-2");
   EXPECT_EQ(q.queryItemValue("Tip"), "EFATURA");

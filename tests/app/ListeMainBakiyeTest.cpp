@@ -1,8 +1,11 @@
 // The order balances in the main window: the customer's "Sipariş Bakiyeleri" with its copy into
 // the basket, the salesman's marks, the staff's tabs and the dispatch window they open.
 #include "app/ListeMain.h"
+#include "catalogue/AramaKontrolcu.h"
+#include "catalogue/AramaSayfasi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
+#include "core/GorunurlukKurallari.h"
 #include "core/MusteriYukle.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
@@ -18,6 +21,8 @@
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -43,8 +48,7 @@ TEST_F(ListeMainBakiyeTest, CustomerSeesHisBalancesAndCopiesOneIntoTheBasket) {
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
   const QString kod = QString::fromLatin1(standin::demo::kCustomer);
-  girisYap(frm, data, kod, 1);
-  MusteriYukle(data.dbSirket, *App().user, kod);
+  musteriGirisi(frm, data);
   auto* d = frm.kontrolcu<siparis::TSiparisKontrolcu>()->bakiyeDenetcisi();
   ASSERT_NE(d, nullptr);
   frm.btnSiparisClick();
@@ -72,9 +76,7 @@ TEST_F(ListeMainBakiyeTest, StartUpShowsTheCustomersBalancesWhenTheOptionAsks) {
   QTemporaryDir klasor;
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
-  const QString kod = QString::fromLatin1(standin::demo::kCustomer);
-  girisYap(frm, data, kod, 1);
-  MusteriYukle(data.dbSirket, *App().user, kod);
+  musteriGirisi(frm, data);
   auto* k = frm.kontrolcu<siparis::TSiparisKontrolcu>();
   ASSERT_NE(k, nullptr);
   TProperties& p = frm.oturum().props();
@@ -97,13 +99,45 @@ TEST_F(ListeMainBakiyeTest, StartUpShowsTheCustomersBalancesWhenTheOptionAsks) {
   kapat(frm);
 }
 
+// The salesman's stock list offers the balance windows, "Ürün Sepet Müşteri Listesi" (once) and
+// the customer's stock movements, which this program has, and hides the follow-up list and the
+// complement window, which it does not have yet; so does the balance list's own menu. (The
+// general movement window is for sales support.)
+TEST_F(ListeMainBakiyeTest, MenusOfferOnlyEntriesWhoseWindowExists) {
+  QTemporaryDir klasor;
+  TfrmListeMain frm(nullptr, klasor.path());
+  TDataListeModul data;
+  plasiyerGirisi(frm, data);
+  frm.kontrolcu<katalog::TAramaKontrolcu>()->gorunurlukUygula(
+      GorunurlukHesapla(frm.oturum().props(), frm.oturum().user(), nullptr, false));
+  katalog::TAramaSayfasi* arama = frm.kontrolcu<katalog::TAramaKontrolcu>()->aramaSayfasi();
+  const struct {
+    const char* ad;
+    bool gorunur;
+  } girdiler[] = {{"mnSiparisBakiyeStok", true}, {"mnSiparisBakiyeCari", true}, {"mnUrunSepetMusteri", true},
+                  {"mnTakip", false},            {"mnCariStokHareket", true},   {"mnStokHareket", false},
+                  {"mnTamamlayici", false}};
+  for (const auto& g : girdiler) {
+    ASSERT_NE(arama->menuItem(g.ad), nullptr) << g.ad;
+    EXPECT_EQ(arama->menuItem(g.ad)->isVisible(), g.gorunur) << g.ad;
+  }
+  int liste = 0;
+  for (QAction* a : arama->grdArama()->contextMenu()->actions())
+    liste += a->text() == QString::fromUtf8("Ürün Sepet Müşteri Listesi");
+  EXPECT_EQ(liste, 1);
+  auto* takip = frm.kontrolcu<siparis::TSiparisKontrolcu>()->bakiyeDenetcisi()->siparisBakiyeleri()->grid()
+                    ->findChild<QAction*>("mnTakip");
+  ASSERT_NE(takip, nullptr);
+  EXPECT_FALSE(takip->isVisible());
+  kapat(frm);
+}
+
 TEST_F(ListeMainBakiyeTest, SalesmansShipMarkShowsInSalesSupportsReadyToShipList) {
   {
     QTemporaryDir klasor;
     TfrmListeMain frm(nullptr, klasor.path());
     TDataListeModul data;
-    girisYap(frm, data, QString::fromLatin1(standin::demo::kSalesman), 0);
-    MusteriYukle(data.dbSirket, *App().user, QString::fromLatin1(standin::demo::kCustomer));
+    plasiyerGirisi(frm, data);
     auto* d = frm.kontrolcu<siparis::TSiparisKontrolcu>()->bakiyeDenetcisi();
     frm.btnSiparisClick();
     frm.findChild<QTabWidget*>("pgcSiparis")->setCurrentWidget(frm.findChild<QWidget*>("tabSiparisBakiye"));

@@ -8,7 +8,9 @@
 #include "catalogue/AramaSayfasi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
+#include "core/GorunurlukKurallari.h"
 #include "core/MusteriYukle.h"
+#include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/db/Query.h"
 #include "tests/support/AnaPencere.h"
@@ -22,7 +24,14 @@
 
 namespace {
 
-class ListeMainSepetTest : public testsupport::StandinTest {};
+class ListeMainSepetTest : public testsupport::AnaPencereTest {
+ protected:
+  void calistir(const char* sql, const QVariantMap& p) {
+    db::Query q(conn, db::Statement{"test.sepet", sql});
+    for (auto it = p.cbegin(); it != p.cend(); ++it) q.bind(it.key(), it.value());
+    q.exec();
+  }
+};
 
 TEST_F(ListeMainSepetTest, BasketPageAndThePickOfTheSearch) {
   QTemporaryDir klasor;
@@ -87,6 +96,29 @@ TEST_F(ListeMainSepetTest, BasketPageAndThePickOfTheSearch) {
   App().GirisBasarili = false;
   frm.ProgramClose();
   App().data = nullptr;
+}
+
+// The basket grid follows the column settings the user saves from the stock list ("Alan
+// Ayarları"), and the customer's picture and quantity permissions as the main window applies them.
+TEST_F(ListeMainSepetTest, BasketGridFollowsTheStockListsColumnSettingsAndThePermissions) {
+  QTemporaryDir klasor;
+  TfrmListeMain frm(nullptr, klasor.path());
+  TDataListeModul data;
+  const QString kod = QString::fromLatin1(standin::demo::kCustomer);
+  musteriGirisi(frm, data);
+  auto* sepet = frm.kontrolcu<sepet::TSepetKontrolcu>();
+  Gorunurluk g = GorunurlukHesapla(frm.oturum().props(), frm.oturum().user(), nullptr, false);
+  g.resimKolonlari = false;
+  g.bakiyeKolonlari = false;
+  sepet->gorunurlukUygula(g);
+  grid::Grid* grd = sepet->sepetSayfasi()->grdSepet();
+  for (const char* alan : {"IMG", "STOK_BAKIYE"}) EXPECT_TRUE(grd->isColumnLocked(alan)) << alan;
+  for (int raf : {0, 1}) {
+    calistir("UPDATE tb_carisabit SET kl_rafkodu = :R WHERE CARI_KOD = :K", {{"R", raf}, {"K", kod}});
+    emit frm.kontrolcu<katalog::TAramaKontrolcu>()->aramaSayfasi()->kolonAyarlariDegisti();
+    EXPECT_EQ(grd->isColumnVisible("raf_kodu"), raf == 1);
+  }
+  kapat(frm);
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ TEST_F(ListeMainSiparisOnayTest, TheDemoCustomerSeesHisWaitingAndTransferredOrde
   TfrmListeMain frm(nullptr, klasor.path());
   TDataListeModul data;
   const QString kod = QString::fromLatin1(standin::demo::kCustomer);
-  girisYap(frm, data, kod, 1);
-  MusteriYukle(data.dbSirket, *App().user, kod);
+  musteriGirisi(frm, data);
   auto* pgc = frm.findChild<QTabWidget*>("pgcSiparis");
   frm.btnSiparisClick();
   pgc->setCurrentWidget(frm.findChild<QWidget*>("tabOnaylanmamis"));

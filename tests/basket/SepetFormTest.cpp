@@ -213,3 +213,51 @@ TEST_F(SepetFormTest, MoveDialogAndTheBasketsOfAProduct) {
 }
 
 }  // namespace
+
+namespace {
+
+// The basket grid follows the user's column settings and the stock list's captions, his
+// permissions win over both, and its footer is the count of lines and "T.Miktar": no column sum
+// of all lines beside totals of the ticked ones.
+TEST_F(SepetFormTest, BasketGridFollowsColumnSettingsPermissionsAndItsFooter) {
+  calistir(conn, "UPDATE tb_carisabit SET kl_liste_fiyati = 0, kl_rafkodu = 1, kl_bakiye = 2, kl_net_maliyet = 1,"
+                 " kl_kdv_dahil_net_maliyet = 0, kl_birim = 0, kl_stok_durumu = 1, kl_isk1 = 1, kl_isk2 = 0"
+                 " WHERE CARI_KOD = :K", {{"K", user.CariKodu}});
+  props.StokDurum = 1;
+  props.StokDurumCaption = QStringLiteral("MERKEZ");
+  sepet::TSepetSayfasi sayfa({conn, user, props, {}});
+  sepet::SepetGorunurlugu g;
+  g.resim = false;
+  sayfa.AyarlariUygula(g);
+  grid::Grid* grd = sayfa.grdSepet();
+  const struct {
+    const char* alan;
+    bool gorunur;
+    bool sunulur;  // offered by the column chooser
+  } durumlar[] = {
+      {"Liste_fiat", false, true},   {"raf_kodu", true, true},       {"STOK_BAKIYE", false, false},
+      {"NETMALIYET", true, true},    {"KDVNETMALIYET", false, true}, {"KDVLINETTOPLAM", false, true},
+      {"olcu_br1", false, true},     {"stok_durum", true, true},     {"stok_durum1", false, false},
+      {"ORAN1", true, true},         {"ORAN2", false, true},         {"IMG", false, false},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.alan);
+    EXPECT_EQ(grd->isColumnVisible(d.alan), d.gorunur);
+    EXPECT_EQ(!grd->isColumnLocked(d.alan), d.sunulur);
+  }
+  EXPECT_EQ(grd->model()->headerData(grd->columnIndex("stok_durum"), Qt::Horizontal).toString(), "MERKEZ");
+  EXPECT_EQ(grd->model()->headerData(grd->columnIndex("STOK_BAKIYE"), Qt::Horizontal).toString(), "MERKEZ");
+
+  TStokBilgi b;
+  b.StokKodu = kod;
+  b.SepetKotrol(conn, user.CariKodu);
+  sepet::SepetSatiriYaz(conn, user, b, {kod, 5, 0, QString(), 0});
+  sayfa.actSepetOpen();
+  ASSERT_EQ(grd->rowCount(), 1);
+  EXPECT_EQ(grd->footerText("miktar"), "T.Miktar 5");
+  EXPECT_EQ(grd->footerText("stok_kodu"), "1");
+  EXPECT_EQ(grd->footerText("NETTOPLAM"), "");
+  EXPECT_EQ(grd->footerText("KDVLINETTOPLAM"), "");
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/db/Query.h"
+#include "server/DemoGiris.h"
 #include "server/Stats.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
@@ -49,7 +50,13 @@ class SepetTest : public testsupport::StandinTest {
     plasiyer.TerninalNo = 1;
     plasiyer.PlasiyerCariKisit << QStringLiteral("AND PLASIYER_KODU = 'PLS01'");
     calistir(conn, "DELETE FROM tb_sepet");
-    calistir(conn, "DELETE FROM tb_siparisbakiyeislem");  // the demo salesman's marks
+    {
+      // The demo salesman's marks; only sales support may remove marks.
+      db::Connection destek;
+      destek.open(database.source(QStringLiteral("destek")));
+      ASSERT_EQ(standin::demo::girisYap(destek, IstasyonProfili::kDemoDestek, true).sonuc, 0);
+      calistir(destek, "DELETE FROM tb_siparisbakiyeislem");
+    }
     // Four ordinary products with a price, minimum 1 and no case.
     auto r = calistir(conn, "SELECT STOK_KODU FROM TB_STOKSABIT WHERE LISTE_FIAT > 0 ORDER BY rowid LIMIT 4");
     for (int i = 0; i < r->fetchedCount(); ++i) urun << r->value(i, 0).toString();
@@ -318,6 +325,8 @@ TEST_F(SepetTest, MoveTickedLinesMergesIntoTheTargetAndOnlyToAServedCustomer) {
 }
 
 TEST_F(SepetTest, OrderBalanceCopyWritesBothOrNeither) {
+  // The copy records a mark, which only a logged-in user may write.
+  ASSERT_EQ(standin::demo::girisYap(conn, musteri.CariKodu, false).sonuc, 0);
   TSepet s(conn, musteri, props);
   const QDate gun(2026, 12, 13);
   prompter.answer(true);

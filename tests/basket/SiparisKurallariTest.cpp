@@ -76,6 +76,39 @@ TEST(SiparisKurallari, QuantityCaseDiscountAndLimit) {
             QStringLiteral("Ürünün Kolisi 12 ADET Koliye tamamlamak istermisiniz.."));
 }
 
+// A line stored with a discount above today's limit, edited where the discount row is hidden
+// (limit 0, or the user may not give discounts): the quantity is saved with the discount capped
+// to the limit, and he is told; where he can change it, he is sent to the box as before.
+TEST(SiparisKurallari, DiscountAboveTheLimitInAHiddenRowIsCappedNotADeadEnd) {
+  const struct {
+    double iskonto;
+    int kisit;
+    bool gorunur;
+    bool kabul;
+    double kalan;
+    const char* uyari;
+  } durumlar[] = {
+      {5, 0, false, true, 0, "İskonto, yapabileceğiniz en fazla iskonto olan 0 ile sınırlandı."},
+      {15, 10, false, true, 10, "İskonto, yapabileceğiniz en fazla iskonto olan 10 ile sınırlandı."},
+      {8, 10, false, true, 8, ""},
+      {15, 10, true, false, 0, ""},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(std::to_string(d.iskonto) + " / " + std::to_string(d.kisit) + (d.gorunur ? " shown" : " hidden"));
+    sepet::SiparisGirdisi g{"2", d.iskonto, 1, 0, QStringLiteral("ADET"), d.kisit, true};
+    g.iskontoGorunur = d.gorunur;
+    const sepet::SiparisDenetimi s = sepet::siparisDenetle(g);
+    EXPECT_EQ(s.kabul, d.kabul);
+    if (!d.kabul) {
+      EXPECT_EQ(s.odak, sepet::Odak::Iskonto);
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(s.miktar, 2);
+    EXPECT_DOUBLE_EQ(s.iskonto, d.kalan);
+    EXPECT_EQ(s.uyari, QString::fromUtf8(d.uyari));
+  }
+}
+
 TEST(SiparisKurallari, PriceAndDiscountAreTwoViewsOfOneValue) {
   struct Durum {
     double net, iskonto, fiyat;

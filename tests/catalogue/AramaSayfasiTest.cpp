@@ -9,20 +9,25 @@
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +38,8 @@ const db::Statement kAyar{"test.ayar",
                           "UPDATE tb_carisabit SET kl_marka = 0, kl_stok_adi = 2, kl_bakiye = 1, kl_stok_durumu = 1,"
                           " kl_carpan = 2, kl_baslik = 'BAYİ FİYATI' WHERE CARI_KOD = :K"};
 const db::Statement kAyarOku{"test.ayarOku", "SELECT kl_marka, kl_stok_adi, kl_iskcarpan FROM tb_carisabit WHERE CARI_KOD = :K"};
+const db::Statement kCarpanlar{"test.carpanlar", "UPDATE tb_carisabit SET kl_carpan = :C, kl_iskcarpan = :I WHERE CARI_KOD = :K"};
+const db::Statement kFiyat{"test.fiyat", "SELECT LISTE_FIAT, KDV_ORANI FROM TB_STOKSABIT WHERE STOK_KODU = :S"};
 const db::Statement kIlkUrun{"test.ilkUrun", "SELECT STOK_KODU, MARKA, MUADILID FROM TB_STOKSABIT WHERE rowid = 1"};
 const db::Statement kSeviye3{"test.seviye3", "SELECT COUNT(*) AS N FROM TB_KATEGORI WHERE SEVIYE = 3"};
 
@@ -120,15 +127,17 @@ TEST_F(AramaSayfasiTest, MessagesAndLogRowOfASearch) {
   EXPECT_EQ(g[1], QString::fromUtf8("120.01.0001|[Hızlı Arama]->{") + ilk("STOK_KODU") + "} |1");
 }
 
-// A result longer than one block is shown light: 40 rows read, and its log row is written with
-// the number of rows once the result has been read to its end.
+// A result longer than one block is shown light: 40 rows read. Its log row is written at the
+// search (nothing is lost if the program ends there) and takes the number of rows once the
+// result has been read to its end.
 TEST_F(AramaSayfasiTest, BlankStockStateShowsEverythingInBlocks) {
   auto s = sayfa();
   s->cmbDurum()->setCurrentIndex(0);
   s->actBulExecute();
   EXPECT_TRUE(prompter.messages().isEmpty());
   EXPECT_EQ(s->grdArama()->rowCount(), 40);
-  EXPECT_TRUE(gunluk().isEmpty());
+  ASSERT_EQ(gunluk().size(), 1);
+  EXPECT_TRUE(gunluk()[0].endsWith("|40"));
   s->grdArama()->model()->fetchAll();
   ASSERT_EQ(gunluk().size(), 1);
   EXPECT_TRUE(gunluk()[0].endsWith("|300"));
@@ -196,6 +205,13 @@ TEST_F(AramaSayfasiTest, InformationPanelAndPictureView) {
   EXPECT_TRUE(s->memoBilgi()->toPlainText().isEmpty());
   QTRY_VERIFY_WITH_TIMEOUT(!s->memoBilgi()->toPlainText().isEmpty(), 2000);
   EXPECT_EQ(g->currentRowData().str("stok_kodu"), g->rowSet()->value(1, g->rowSet()->columnIndex("stok_kodu")));
+  // The text is not for copying, and typing in it leaves what the user copied elsewhere alone.
+  QApplication::clipboard()->setText(QStringLiteral("başka yerden"));
+  s->memoBilgi()->setFocus();
+  QTest::keyClick(s->memoBilgi(), Qt::Key_Down);
+  QTest::keyClick(s->memoBilgi(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(s->memoBilgi(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("başka yerden"));
 
   EXPECT_FALSE(s->resimliGorunum());
   s->btnGorunumClick();
@@ -239,12 +255,27 @@ TEST_F(AramaSayfasiTest, ColumnSettingsShownHiddenLockedAndMissing) {
   EXPECT_FALSE(g->isColumnVisible("stok_bakiye1"));
   EXPECT_EQ(g->model()->headerData(g->columnIndex("sizin_fiat"), Qt::Horizontal).toString(),
             QString::fromUtf8("BAYİ FİYATI"));
-  // The user's multiplier shows in the resale column only.
-  s->edtHizliArama()->setText(ilk("STOK_KODU"));
-  s->actBulExecute();
+  // The user's multipliers are priced in once, by the server; the column shows its price as it
+  // comes (0 multiplies by one).
+  const struct {
+    double carpan, iskCarpan, kat;
+  } carpanlar[] = {{2, 0, 2}, {0, 0, 1}, {1.5, 0.9, 1.35}};
   const int c = g->columnIndex("sizin_fiat");
-  EXPECT_DOUBLE_EQ(g->model()->rawValue(0, c).toDouble(),
-                   2 * g->rowSet()->value(0, g->rowSet()->columnIndex("sizin_fiat")).toDouble());
+  for (const auto& d : carpanlar) {
+    SCOPED_TRACE(d.kat);
+    db::Query(conn, kCarpanlar).bind("C", d.carpan).bind("I", d.iskCarpan).bind("K", user.CariKodu).exec();
+    s->edtHizliArama()->setText(ilk("STOK_KODU"));
+    s->actBulExecute();
+    ASSERT_GT(g->rowCount(), 0);
+    db::Query f(conn, kFiyat);
+    f.bind("S", g->model()->row(0).str("stok_kodu")).open();
+    ASSERT_TRUE(f.next());
+    const double beklenen = std::round(f.real("LISTE_FIAT") * (1 + f.real("KDV_ORANI") / 100) * d.kat * 100) / 100;
+    const double sunucu = g->rowSet()->value(0, g->rowSet()->columnIndex("sizin_fiat")).toDouble();
+    EXPECT_NEAR(sunucu, beklenen, 0.011);
+    EXPECT_DOUBLE_EQ(g->model()->rawValue(0, c).toDouble(), sunucu);
+  }
+  db::Query(conn, kCarpanlar).bind("C", 2).bind("I", 0).bind("K", user.CariKodu).exec();
 
   {
     TfrmKolonAyar frm(conn, user, *props);
@@ -281,6 +312,23 @@ TEST_F(AramaSayfasiTest, ColumnSettingsShownHiddenLockedAndMissing) {
   s->GetGridValues();
   EXPECT_FALSE(g->isColumnVisible("stok_bakiye"));
   EXPECT_TRUE(g->isColumnVisible("Marka"));
+
+  // The column chooser offers only what the user may see: not the balance he is barred from, not
+  // the locked setting, not the warehouse the firm does not have; neither the chooser's path nor
+  // a remembered layout brings them back.
+  auto baslikOf = [g](const char* alan) { return g->model()->headerData(g->columnIndex(alan), Qt::Horizontal).toString(); };
+  const QStringList sunulan = g->chooserCaptions();
+  EXPECT_TRUE(sunulan.contains(baslikOf("Marka")));
+  for (const char* alan : {"stok_bakiye", "stok_adi", "stok_durum1", "muadil"}) {
+    SCOPED_TRACE(alan);
+    EXPECT_FALSE(sunulan.contains(baslikOf(alan)));
+    g->setColumnVisible(alan, true);
+    EXPECT_FALSE(g->isColumnVisible(alan));
+  }
+  QSettings hatira(dir.filePath("hatira.ini"), QSettings::IniFormat);
+  hatira.setValue("grdArama/stok_bakiye/Visible", true);
+  g->restoreLayout(hatira, "grdArama");
+  EXPECT_FALSE(g->isColumnVisible("stok_bakiye"));
 
   user.CariKodu = "YOK.KAYIT";  // no row: 0 everywhere
   s->GetGridValues();
@@ -377,6 +425,49 @@ TEST(SurumProfili, EveryProfileIsListedOnceAndKindTwoGetsItsItems) {
   EXPECT_FALSE(goster(katalog::profilEtkileri("DAMLOK", {true, 1, false}), "mnStokHareket"));
   EXPECT_TRUE(goster(katalog::profilEtkileri("Pelmon", {true, 1, false}), "mnExcel"));
   EXPECT_TRUE(katalog::profilEtkileri("Yok", {}).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every entry the user sees does something: entries whose windows this program does not have
+// stay hidden (shortcuts included) until a feature listens for them, "Ürün Sepet Müşteri Listesi"
+// is there once, and a double-click on a picture or complement cell without its window is an
+// ordinary double-click (the add dialog).
+TEST_F(AramaSayfasiTest, EveryVisibleMenuEntryDoesSomething) {
+  user.Plasiyermi = "E";
+  user.KullaniciTipi = 1;
+  auto s = sayfa();
+  katalog::SayfaGorunurlugu g;
+  g.siparisBakiyeMenuleri = true;
+  g.urunSepetMenusu = true;
+  s->gorunurlukUygula(g);
+  s->show();
+  for (const char* ad : {"mnTakip", "mnCariStokHareket", "mnStokHareket", "mnSiparisBakiyeStok", "mnSiparisBakiyeCari",
+                         "mnTamamlayici", "mnUrunSepetMusteri"})
+    EXPECT_FALSE(s->menuItem(ad)->isVisible()) << ad;
+  EXPECT_TRUE(s->menuItem("mnAlanAyarlari")->isVisible());
+
+  QStringList istenen;
+  QObject::connect(s.get(), &TAramaSayfasi::urunSepetMusteriListesi, s.get(), [&](const QString& k) { istenen << k; });
+  s->gorunurlukUygula(g);
+  QAction* liste = s->menuItem("mnUrunSepetMusteri");
+  EXPECT_TRUE(liste->isVisible());
+  int ayni = 0;
+  for (QAction* a : s->grdArama()->contextMenu()->actions()) ayni += a->text() == QString::fromUtf8("Ürün Sepet Müşteri Listesi");
+  EXPECT_EQ(ayni, 1);
+  s->edtHizliArama()->setText(ilk("STOK_KODU"));
+  s->actBulExecute();
+  ASSERT_GT(s->grdArama()->rowCount(), 0);
+  s->grdArama()->setCurrentCell(0, "stok_kodu");
+  liste->trigger();
+  EXPECT_EQ(istenen, QStringList{ilk("STOK_KODU")});
+
+  QSignalSpy sepet(s.get(), &TAramaSayfasi::sepeteEkle);
+  emit s->grdArama()->cellDoubleClicked(0, "IMG");
+  emit s->grdArama()->cellDoubleClicked(0, "tamamlayici");
+  EXPECT_EQ(sepet.size(), 2);
 }
 
 }  // namespace

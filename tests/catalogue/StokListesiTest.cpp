@@ -149,10 +149,4 @@ TEST_F(StokIpucuTest, ServerHintsAreCachedPerProduct) {
   EXPECT_EQ(kisa.sunucuSorgusu(), 2);
 }
 
-TEST(StokListesi, ResaleColumnUsesTheUsersMultipliersOnly) {
-  EXPECT_DOUBLE_EQ(katalog::satisFiyati(100, 0, 0), 100);
-  EXPECT_DOUBLE_EQ(katalog::satisFiyati(100, 1.5, 0), 150);
-  EXPECT_DOUBLE_EQ(katalog::satisFiyati(100, 1.5, 0.9), 135);
-}
-
 }  // namespace

@@ -11,7 +11,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRadioButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,7 +62,7 @@ class GuncellemeTest : public ::testing::Test {
   QString surumDosyasi(const QString& ad) const { return QDir(surum).filePath(ad); }
   void imzala(const QString& versiyon = QStringLiteral("1.0.0.2")) {
     QString hata;
-    ASSERT_TRUE(SurumKlasoruImzala(surum, versiyon, ozel, &hata)) << hata.toStdString();
+    ASSERT_TRUE(SurumKlasoruImzala(surum, versiyon, kFirma, ozel, &hata)) << hata.toStdString();
   }
   GuncellemeAyarlari ayarlar(int port) const {
     GuncellemeAyarlari a;
@@ -88,17 +93,30 @@ TEST_F(GuncellemeTest, SignedNewerReleaseIsInstalledAndTheWizardRestarts) {
   TGuncellemeSihirbazi w(g);
   int yenidenBaslatma = 0;
   w.yenidenBaslat = [&] { ++yenidenBaslatma; };
+  QStringList acilan;
+  w.dosyaAc = [&](const QString& d) { acilan << d; };
   w.show();
   w.Kontrol();
   ASSERT_EQ(w.durum(), Guncelleyici::YeniSurum);
   EXPECT_TRUE(w.lblKontrol->text().startsWith(QStringLiteral("Yeni sürüm mevcut.")));
   EXPECT_TRUE(w.lblKontrol->text().contains(QStringLiteral("1.0.0.2")));
-  w.next();  // "Güncellemeleri Al": the download page downloads by itself
+  EXPECT_EQ(w.buttonText(QWizard::NextButton), QStringLiteral("Güncellemeleri Al"));
+  EXPECT_EQ(w.lstBilesenler->count(), 2);  // "Mevcut uygulama bileşenleri"
+  w.next();  // "Güncellemeleri Al": no notes or licence in this release; the download page downloads by itself
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.currentId() == TGuncellemeSihirbazi::sTamam; }, 20000))
       << w.lblIndirme->text().toStdString();
   EXPECT_EQ(oku(program(QStringLiteral("kavlena"))), oku(surumDosyasi(QStringLiteral("kavlena"))));
   EXPECT_EQ(oku(program(QStringLiteral("libkavlena.so"))), "kitaplik 1.0.0.2");
-  EXPECT_EQ(QDir(programKlasoru.path()).entryList(QDir::Files).size(), 3);  // no .yeni or .eski left
+  // No .yeni, .eski or journal left; the wizard's log beside the program.
+  EXPECT_EQ(QDir(programKlasoru.path()).entryList(QDir::Files, QDir::Name),
+            (QStringList{"Ayarlar.ini", "UPDATE.LOG", "kavlena", "libkavlena.so"}));
+  const QString log = QString::fromUtf8(oku(program(QStringLiteral("UPDATE.LOG"))));
+  EXPECT_TRUE(log.contains(QStringLiteral("Yeni sürüm mevcut.")) && log.contains(QStringLiteral("Yüklendi: kavlena")) &&
+              log.contains(QStringLiteral("Güncelleme tamamlandı ... 1.0.0.2")))
+      << log.toStdString();
+  EXPECT_EQ(w.buttonText(QWizard::CustomButton2), QStringLiteral("View in Notepad"));
+  w.button(QWizard::CustomButton2)->click();
+  EXPECT_EQ(acilan, QStringList{program(QStringLiteral("UPDATE.LOG"))});
   w.accept();  // "Yeniden Başlat"
   EXPECT_EQ(yenidenBaslatma, 1);
   EXPECT_TRUE(w.yenidenBaslatildi());
@@ -143,7 +161,19 @@ TEST_F(GuncellemeTest, WhatDoesNotMatchItsSignedDescriptionIsRefused) {
        },
        Guncelleyici::Gecersiz, Guncelleyici::kYuklenemedi},
       {"signed with another key",
-       [&](GuncellemeTest& t) { ASSERT_TRUE(SurumKlasoruImzala(t.surum, QStringLiteral("1.0.0.2"), baskaOzel)); },
+       [&](GuncellemeTest& t) { ASSERT_TRUE(SurumKlasoruImzala(t.surum, QStringLiteral("1.0.0.2"), kFirma, baskaOzel)); },
+       Guncelleyici::Gecersiz, Guncelleyici::kYuklenemedi},
+      {"signed for another firm",
+       [&](GuncellemeTest& t) { ASSERT_TRUE(SurumKlasoruImzala(t.surum, QStringLiteral("1.0.0.2"), "Vorlen", t.ozel)); },
+       Guncelleyici::Gecersiz, Guncelleyici::kYuklenemedi},
+      {"a description that names no firm",
+       [&](GuncellemeTest& t) {
+         t.imzala();
+         const QString inf = t.surumDosyasi(QStringLiteral("Veskupdate.inf"));
+         const QByteArray metin = oku(inf).replace("FIRMA Selvik\n", "");
+         yaz(inf, metin);
+         yaz(t.surumDosyasi(QStringLiteral("Veskupdate.inf.sig")), imza::imzala(metin, t.ozel).toBase64());
+       },
        Guncelleyici::Gecersiz, Guncelleyici::kYuklenemedi},
       {"signed text that is no description",
        [&](GuncellemeTest& t) {
@@ -154,7 +184,7 @@ TEST_F(GuncellemeTest, WhatDoesNotMatchItsSignedDescriptionIsRefused) {
        Guncelleyici::Gecersiz, Guncelleyici::kYuklenemedi},
       {"newer version without files",
        [&](GuncellemeTest& t) {
-         const QByteArray metin = "KAVLENA-GUNCELLEME 1\nVERSIYON 1.0.0.2\n";
+         const QByteArray metin = "KAVLENA-GUNCELLEME 1\nVERSIYON 1.0.0.2\nFIRMA Selvik\n";
          yaz(t.surumDosyasi(QStringLiteral("Veskupdate.inf")), metin);
          yaz(t.surumDosyasi(QStringLiteral("Veskupdate.inf.sig")), imza::imzala(metin, t.ozel).toBase64());
        },
@@ -199,6 +229,112 @@ TEST_F(GuncellemeTest, AReplacementFailingHalfWayPutsTheOldVersionBack) {
   EXPECT_EQ(g.hata(), Guncelleyici::kYuklenemedi);
   QDir(engel).removeRecursively();
   eskisiGibi();
+}
+
+// A release with what is new and a licence: the wizard shows both and goes on only once the
+// licence is accepted.
+TEST_F(GuncellemeTest, WhatIsNewAndTheLicenceMustBeAccepted) {
+  imzala();
+  const QString inf = surumDosyasi(QStringLiteral("Veskupdate.inf"));
+  const QByteArray metin = oku(inf) + "NOT Sepette toplamlar düzeltildi.\nLISANS Yalnız Selvik bayileri kullanır.\n";
+  yaz(inf, metin);
+  yaz(surumDosyasi(QStringLiteral("Veskupdate.inf.sig")), imza::imzala(metin, ozel).toBase64());
+  Peer ftp(QStringLiteral("ftp_server.py"), {sunucu.path(), kKullanici, kSifre});
+  ASSERT_GT(ftp.port(), 0);
+  Guncelleyici g(ayarlar(ftp.port()), programKlasoru.path(), QStringLiteral("1.0.0.1"), acik);
+  TGuncellemeSihirbazi w(g);
+  w.yenidenBaslat = [] {};
+  w.show();
+  w.Kontrol();
+  ASSERT_EQ(w.durum(), Guncelleyici::YeniSurum);
+  w.next();
+  ASSERT_EQ(w.currentId(), TGuncellemeSihirbazi::sNotlar);
+  EXPECT_EQ(w.currentPage()->title(), QStringLiteral("Neler Yeni"));
+  EXPECT_EQ(w.memNotlar->toPlainText(), QStringLiteral("Sepette toplamlar düzeltildi."));
+  EXPECT_EQ(w.buttonText(QWizard::NextButton), QStringLiteral("Sonraki"));
+  w.next();
+  ASSERT_EQ(w.currentId(), TGuncellemeSihirbazi::sLisans);
+  EXPECT_EQ(w.currentPage()->title(), QStringLiteral("Lisans Anlaşması"));
+  EXPECT_EQ(w.rdoRet->text(), QStringLiteral("Kabul Etmiyorum"));
+  EXPECT_FALSE(w.currentPage()->isComplete());
+  w.rdoKabul->setChecked(true);
+  EXPECT_EQ(w.rdoKabul->text(), QStringLiteral("Kabul Ediyorum"));
+  EXPECT_TRUE(w.currentPage()->isComplete());
+  w.next();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.currentId() == TGuncellemeSihirbazi::sTamam; }, 20000));
+  EXPECT_EQ(oku(program(QStringLiteral("libkavlena.so"))), "kitaplik 1.0.0.2");
+}
+
+// A swap the process did not live to finish: the next start finishes it when every new file is
+// there and puts the old version back when one is missing; the program file is there throughout,
+// and nothing of the swap stays behind.
+TEST_F(GuncellemeTest, AnInterruptedSwapIsFinishedOrUndoneAtTheNextStart) {
+  imzala();
+  Peer ftp(QStringLiteral("ftp_server.py"), {sunucu.path(), kKullanici, kSifre});
+  ASSERT_GT(ftp.port(), 0);
+  const struct {
+    const char* ad;
+    int olduguYer;           // renames done when the process died
+    bool yeniKaybolur;       // a downloaded file is gone as well
+    Guncelleyici::Kurtarma sonuc;
+  } durumlar[] = {
+      {"before the first rename", 0, false, Guncelleyici::Kurtarma::Tamamlandi},
+      {"between the renames", 1, false, Guncelleyici::Kurtarma::Tamamlandi},
+      {"after the renames, before the clean-up", 2, false, Guncelleyici::Kurtarma::Tamamlandi},
+      {"between the renames, a download lost", 1, true, Guncelleyici::Kurtarma::GeriAlindi},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    SetUp();
+    imzala();
+    for (const QString& f : QDir(programKlasoru.path()).entryList(QDir::Files))
+      if (f != QLatin1String("Ayarlar.ini") && f != QLatin1String("kavlena") && f != QLatin1String("libkavlena.so"))
+        QFile::remove(program(f));
+    Guncelleyici g(ayarlar(ftp.port()), programKlasoru.path(), QStringLiteral("1.0.0.1"), acik);
+    ASSERT_EQ(g.Kontrol(), Guncelleyici::YeniSurum);
+    ASSERT_TRUE(g.Indir());
+    g.kesinti = [&](int yapilan) { return yapilan == d.olduguYer; };
+    EXPECT_FALSE(g.Kur());
+    EXPECT_TRUE(QFile::exists(program(QStringLiteral("kavlena"))));
+    EXPECT_TRUE(QFile::exists(program(QString::fromLatin1(Guncelleyici::kGunlukAdi))));
+    if (d.yeniKaybolur) QFile::remove(program(QStringLiteral("libkavlena.so.yeni")));
+
+    EXPECT_EQ(Guncelleyici::YarimKalaniTamamla(programKlasoru.path()), d.sonuc);
+    const bool yeni = d.sonuc == Guncelleyici::Kurtarma::Tamamlandi;
+    EXPECT_EQ(oku(program(QStringLiteral("kavlena"))),
+              yeni ? oku(surumDosyasi(QStringLiteral("kavlena"))) : QByteArray("program 1.0.0.1"));
+    EXPECT_EQ(oku(program(QStringLiteral("libkavlena.so"))), yeni ? "kitaplik 1.0.0.2" : "kitaplik 1.0.0.1");
+    QStringList kalan = QDir(programKlasoru.path()).entryList(QDir::Files, QDir::Name);
+    kalan.removeAll(QStringLiteral("UPDATE.LOG"));
+    EXPECT_EQ(kalan, (QStringList{"Ayarlar.ini", "kavlena", "libkavlena.so"}));
+    EXPECT_EQ(Guncelleyici::YarimKalaniTamamla(programKlasoru.path()), Guncelleyici::Kurtarma::Yok);
+  }
+}
+
+// An update server that offers TLS gets the account encrypted: one that takes logins over TLS only
+// is served (a client that never asked for TLS is refused there).
+TEST_F(GuncellemeTest, FtpGoesOverTlsWhenTheServerOffersIt) {
+  imzala();
+  QTemporaryDir anahtarlar;
+  const QString sertifika = anahtarlar.filePath(QStringLiteral("cert.pem")), anahtar = anahtarlar.filePath(QStringLiteral("key.pem"));
+  QProcess openssl;
+  openssl.start(QStringLiteral("openssl"),
+                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                 QStringLiteral("-nodes"), QStringLiteral("-keyout"), anahtar, QStringLiteral("-out"), sertifika,
+                 QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                 QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+  ASSERT_TRUE(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+  Peer ftp(QStringLiteral("ftp_server.py"), {sunucu.path(), kKullanici, kSifre, QStringLiteral("--tls"), sertifika, anahtar});
+  ASSERT_GT(ftp.port(), 0);
+  // The server's certificate is trusted as a system certificate would be.
+  const QByteArray eski = qgetenv("SSL_CERT_FILE");
+  qputenv("SSL_CERT_FILE", sertifika.toLocal8Bit());
+  Guncelleyici g(ayarlar(ftp.port()), programKlasoru.path(), QStringLiteral("1.0.0.1"), acik);
+  const Guncelleyici::Durum durum = g.Kontrol();
+  const bool indirildi = durum == Guncelleyici::YeniSurum && g.Indir();
+  if (eski.isNull()) qunsetenv("SSL_CERT_FILE"); else qputenv("SSL_CERT_FILE", eski);
+  EXPECT_EQ(durum, Guncelleyici::YeniSurum) << g.ayrinti().toStdString();
+  EXPECT_TRUE(indirildi) << g.ayrinti().toStdString();
 }
 
 TEST_F(GuncellemeTest, UnreachableServerOrRefusedLogin) {

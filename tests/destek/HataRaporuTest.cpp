@@ -41,6 +41,18 @@ QByteArray dosyaOku(const QString& ad) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A self-signed certificate for 127.0.0.1 (PEM certificate and key).
+bool sertifikaUret(const QString& sertifika, const QString& anahtar) {
+  QProcess openssl;
+  openssl.start(QStringLiteral("openssl"),
+                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                 QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                 QStringLiteral("-keyout"), anahtar, QStringLiteral("-out"), sertifika, QStringLiteral("-days"),
+                 QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                 QStringLiteral("subjectAltName=IP:127.0.0.1")});
+  return openssl.waitForFinished(20000) && openssl.exitCode() == 0;
+}
+
 // A report window filled as the error handler fills it, mailing to `port` on 127.0.0.1.
 void doldur(TfrmHata& f, int port, const QString& sifre = QStringLiteral("gizli-Şifre")) {
   f.fSenderClassName = QStringLiteral("TfrmListeMain");
@@ -106,13 +118,17 @@ TEST(TfrmHata, ShowsTheErrorAndSavesOrGoesOnOrExits) {
 }
 
 TEST(TfrmHata, MailReachesTheSinkAsTurkishHtml) {
-  QTemporaryDir dir;
-  Peer sink(QStringLiteral("smtp_sink.py"),
-            {dir.path(), QStringLiteral("hata@kavlena.test"), QStringLiteral("gizli-Şifre")});
+  QTemporaryDir dir, anahtarlar;
+  const QString sertifika = anahtarlar.filePath(QStringLiteral("cert.pem"));
+  const QString anahtar = anahtarlar.filePath(QStringLiteral("key.pem"));
+  ASSERT_TRUE(sertifikaUret(sertifika, anahtar));
+  Peer sink(QStringLiteral("smtp_sink.py"), {dir.path(), QStringLiteral("hata@kavlena.test"), QStringLiteral("gizli-Şifre"),
+                                             QStringLiteral("--starttls"), sertifika, anahtar});
   ASSERT_GT(sink.port(), 0);
   ScriptedPrompter p;
   TfrmHata f;
   doldur(f, sink.port());
+  f.posta.sertifika = sertifika;
   f.btnPOSTAClick();
   EXPECT_EQ(p.messages(), QStringList{QStringLiteral("Hata başarıyla gönderildi")});
   EXPECT_EQ(p.messageKinds(), QList<int>{mtOlumlu});
@@ -148,14 +164,7 @@ TEST(TfrmHata, MailReachesTheSinkAsTurkishHtml) {
 TEST(TMailSend, StartTlsWhenTheServerOffersItAndNoPlainFallback) {
   QTemporaryDir dir;
   const QString sertifika = dir.filePath(QStringLiteral("cert.pem")), anahtar = dir.filePath(QStringLiteral("key.pem"));
-  QProcess openssl;
-  openssl.start(QStringLiteral("openssl"),
-                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                 QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                 QStringLiteral("-keyout"), anahtar, QStringLiteral("-out"), sertifika, QStringLiteral("-days"),
-                 QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                 QStringLiteral("subjectAltName=IP:127.0.0.1")});
-  ASSERT_TRUE(openssl.waitForFinished(20000) && openssl.exitCode() == 0) << openssl.readAllStandardError().toStdString();
+  ASSERT_TRUE(sertifikaUret(sertifika, anahtar));
   const QString kutu = dir.filePath(QStringLiteral("kutu"));
   QDir().mkpath(kutu);
   Peer sink(QStringLiteral("smtp_sink.py"), {kutu, QStringLiteral("u@kavlena.test"), QStringLiteral("p"),
@@ -177,6 +186,29 @@ TEST(TMailSend, StartTlsWhenTheServerOffersItAndNoPlainFallback) {
   const QJsonObject env = QJsonDocument::fromJson(dosyaOku(QDir(kutu).filePath(QStringLiteral("mail0.env")))).object();
   EXPECT_TRUE(env.value(QStringLiteral("tls")).toBool());
   EXPECT_EQ(env.value(QStringLiteral("login")).toString(), QStringLiteral("u@kavlena.test"));
+
+  // The extra file adds to the system's certificates: a server the system trusts (here through
+  // OpenSSL's SSL_CERT_FILE) is still trusted while the extra file holds an unrelated certificate.
+  const QString baska = dir.filePath(QStringLiteral("baska.pem"));
+  ASSERT_TRUE(sertifikaUret(baska, dir.filePath(QStringLiteral("baska.key"))));
+  const QByteArray eski = qgetenv("SSL_CERT_FILE");
+  qputenv("SSL_CERT_FILE", sertifika.toLocal8Bit());
+  TMailSend sistem(sunucu, QStringLiteral("X"), QStringLiteral("p"), QStringLiteral("u@kavlena.test"));
+  sistem.zamanAsimiSn = 5;
+  sistem.sertifikaDosyasi = baska;
+  const bool sistemGitti = sistem.SendMesaj({QStringLiteral("a@kavlena.test")}, QStringLiteral("Hata Kaydı"), {QStringLiteral("<html>")});
+  if (eski.isNull()) qunsetenv("SSL_CERT_FILE"); else qputenv("SSL_CERT_FILE", eski);
+  EXPECT_TRUE(sistemGitti) << sistem.sonHata().toStdString();
+}
+
+TEST(TMailSend, APasswordNeverGoesToAServerWithoutStartTls) {
+  QTemporaryDir dir;
+  Peer duz(QStringLiteral("smtp_sink.py"), {dir.path(), QStringLiteral("u@kavlena.test"), QStringLiteral("p")});
+  ASSERT_GT(duz.port(), 0);
+  TMailSend m(QStringLiteral("127.0.0.1:%1").arg(duz.port()), QStringLiteral("X"), QStringLiteral("p"), QStringLiteral("u@kavlena.test"));
+  m.zamanAsimiSn = 5;
+  EXPECT_FALSE(m.SendMesaj({QStringLiteral("a@kavlena.test")}, QStringLiteral("Hata Kaydı"), {QStringLiteral("<html>")}));
+  EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.eml")}).isEmpty());
 }
 
 TEST(TMailSend, EveryFailureEndsInFalseWithinTheTimeLimit) {

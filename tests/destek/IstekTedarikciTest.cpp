@@ -87,6 +87,17 @@ class TedarikciTest : public testsupport::StandinTest {
 
 TEST_F(TedarikciTest, EveryBrandOnceWithoutNull) {
   EXPECT_EQ(QSet<QString>(markalar.begin(), markalar.end()).size(), markalar.size());
+  // In the Turkish alphabet's order, as the distributor's server sorts: Ç after C, Ö after O,
+  // İ after I, Ş after S, none of them after Z.
+  const QString ilkHarfler = [&] {
+    QString h;
+    for (const QString& m : markalar) h += m.left(1);
+    return h;
+  }();
+  const QString alfabe = QString::fromUtf8("ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ");
+  for (int i = 1; i < ilkHarfler.size(); ++i)
+    EXPECT_LE(alfabe.indexOf(ilkHarfler[i - 1]), alfabe.indexOf(ilkHarfler[i])) << markalar.join(", ").toStdString();
+  EXPECT_TRUE(markalar.last().startsWith(QLatin1Char('Z'))) << markalar.join(", ").toStdString();
   db::Query q(conn, {"t.marka", "SELECT COUNT(DISTINCT MARKA) AS N FROM VW_LISTE WHERE MARKA IS NOT NULL"});
   q.open();
   q.next();

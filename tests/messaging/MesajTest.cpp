@@ -6,12 +6,15 @@
 #include "catalogue/AramaSayfasi.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
+#include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/db/Query.h"
 #include "messaging/Banner.h"
 #include "messaging/BannerPaneli.h"
 #include "messaging/Bildirim.h"
+#include "messaging/GuvenliWebSayfasi.h"
+#include "messaging/MasaustuUyari.h"
 #include "messaging/Mesajlasma.h"
 #include "messaging/WebSayfalari.h"
 #include "server/DemoPictures.h"
@@ -22,6 +25,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -425,6 +429,54 @@ TEST_F(MesajTest, F11TogglesTheFooterOnlyWhileItIsInUse) {
     frm->kontrolcu<TMesajKontrolcu>()->actFooterExecute();
     EXPECT_EQ(pnlFooter->isHidden(), aktif ? !once : once) << aktif;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What the server sends is shown as text, never rendered (no markup, no pictures or links it
+// could pull in): the notification window and the desktop alert.
+TEST_F(MesajTest, ServerTextsAreShownAsPlainText) {
+  const QString metin = QStringLiteral("<b>Kalın</b><img src=\"http://127.0.0.1:1/x.png\"> & <a href=\"file:///etc\">bağ</a>");
+  TfrmBildirim b("Firma", "Selvik Otomotiv");
+  b.fTip = "M";
+  b.fMesaj = metin;
+  b.FormShow();
+  EXPECT_EQ(b.lblMesaj()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(b.lblMesaj()->text(), metin);
+  QPointer<TMasaustuUyari> u = frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->PopupMessage(metin, "<i>2</i>", UyariKonusu::SiparisOnay);
+  ASSERT_TRUE(u);
+  for (QLabel* l : u->findChildren<QLabel*>())
+    if (!l->text().isEmpty()) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->text().toStdString();
+  EXPECT_EQ(u->mesajMetni(), metin);
+  u->close();
+}
+
+// The embedded browser follows web addresses only, whatever a page links to.
+TEST(GuvenliWebSayfasi, FollowsOnlyHttpAndHttps) {
+  const struct {
+    const char* adres;
+    bool izinli;
+  } durumlar[] = {{"http://127.0.0.1/kampanya", true},  {"https://ornek.test/a?b=1", true},
+                  {"HTTPS://ORNEK.TEST/", true},         {"file:///etc/passwd", false},
+                  {"ftp://127.0.0.1/a.pdf", false},      {"javascript:alert(1)", false},
+                  {"data:text/html,<b>x</b>", false},    {"mailto:a@b.test", false},
+                  {"ms-settings:display", false},        {"http:///yok", false}};
+  for (const auto& d : durumlar) EXPECT_EQ(TGuvenliWebSayfasi::izinli(QUrl(d.adres)), d.izinli) << d.adres;
+}
+
+// A notification closed after the main window and its data module went writes nothing (and
+// does not reach for the connection that went with them).
+TEST_F(MesajTest, ANotificationClosedAfterTheDataModuleWentWritesNothing) {
+  musteri();
+  ekle({.id = 7, .hedef = "M"});
+  db::Query(conn, db::Statement{"test.detaySil", "DELETE FROM tb_reklamdetay"}).exec();
+  TMesajlasma& m = *frm->kontrolcu<TMesajKontrolcu>()->mesajlasma();
+  m.setGosterici([this](TfrmBildirim&) { frm->oturum().setData(nullptr); });
+  m.tmrReklamTimer();
+  frm->oturum().setData(&data);
+  EXPECT_TRUE(kayitlar().isEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tests/orders/BakiyeFixture.h"
 
 #include <QSet>
+#include <functional>
 
 namespace {
 
@@ -114,6 +115,61 @@ TEST_F(BakiyeListeTest, SalesmanMarksNeedAChoiceAndANote) {
                  " and islem='SEVK' and stok_kodu=:s",
                  {{"s", satirlar[1].stokKodu}}),
             1);
+}
+
+// The marks are written with plain statements, so the table itself refuses what the user may not:
+// a customer marks only his own and his linked accounts, a salesman only his customers and closes
+// nothing, nobody writes before logging in, and sales support does everything.
+TEST_F(BakiyeListeTest, MarksAreWrittenOnlyByThoseWhoMayEvenWithoutTheWindow) {
+  const double acik = sayi("select inc_key_no from tb_siparisbakiyeislem where durum='A' order by inc_key_no");
+  const auto isaretle = [](db::Connection& c, const char* cari) {
+    db::Query q(c, sql::bakiye::IslemEkle);
+    q.bind("cari_kod", cari).bind("islem_tarih", QDate::currentDate()).bind("stok_kodu", "X1")
+        .bind("siparis_no", kIlkSiparis).bind("kalan_miktar", 1).bind("islem", "SEVK").bind("durum", "A")
+        .bind("ACIKLAMA", "not").bind("KAYITID", cari).bind("TERMINALNO", 1);
+    q.exec();
+  };
+  const auto kapat = [&](db::Connection& c) {
+    db::Query q(c, sql::bakiye::IslemKapat);
+    q.bind("kapatan_kullanici", "X").bind("inc_key_no", qint64(acik));
+    q.exec();
+  };
+  // 120.01.0001 and 0002 are one customer's linked accounts; PLS01 serves 0001 and 0005 only.
+  const char* const hesaplar[] = {kBakiyeCarisi, "120.01.0002", "120.01.0005"};
+  const struct {
+    const char* kod;  // empty: nobody logged in
+    bool plasiyer;
+    bool isaretler[3];  // may mark each of `hesaplar`
+    bool kapatir;
+  } durumlar[] = {
+      {kBakiyeCarisi, false, {true, true, false}, false},
+      {"PLS01", true, {true, false, true}, false},
+      {"", false, {false, false, false}, false},
+      {standin::demo::kSupport, true, {true, true, true}, true},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.kod);
+    db::Connection c;
+    c.open(database.source(QStringLiteral("yazan")));
+    if (*d.kod) ASSERT_EQ(standin::demo::girisYap(c, d.kod, d.plasiyer).sonuc, 0);
+    const auto dene = [](const std::function<void()>& yaz) {
+      try {
+        yaz();
+        return true;
+      } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.serverText().contains(QStringLiteral("yetkiniz"))) << e.serverText().toStdString();
+        return false;
+      }
+    };
+    for (int i = 0; i < 3; ++i) {
+      const double once = sayi("select count(*) from tb_siparisbakiyeislem");
+      EXPECT_EQ(dene([&] { isaretle(c, hesaplar[i]); }), d.isaretler[i]) << hesaplar[i];
+      EXPECT_EQ(sayi("select count(*) from tb_siparisbakiyeislem"), once + (d.isaretler[i] ? 1 : 0));
+    }
+    EXPECT_EQ(dene([&] { kapat(c); }), d.kapatir);
+    EXPECT_EQ(sayi("select count(*) from tb_siparisbakiyeislem where durum='K' and inc_key_no=:k", {{"k", acik}}),
+              d.kapatir ? 1 : 0);
+  }
 }
 
 TEST_F(BakiyeListeTest, DispatchNoteAfterATransferIsForTheErpOrdersCustomer) {

@@ -22,6 +22,16 @@ using aktarim::AktarimHatasi;
 
 QString metin(const char* s) { return QString::fromUtf8(s); }
 
+// A scripted prompter that lets the test look around while a message is on the screen.
+class IzleyenPrompter : public ScriptedPrompter {
+ public:
+  std::function<void(const QString&)> mesajda;
+  void message(const QString& text, int kind, const QString& caption) override {
+    if (mesajda) mesajda(text);
+    ScriptedPrompter::message(text, kind, caption);
+  }
+};
+
 class SiparisAktarimTest : public AktarimTest {
  protected:
   // The detail window on order `no`, shown, with "Netsis'e Aktar" joined to the transfer.
@@ -390,14 +400,34 @@ TEST_F(SiparisAktarimTest, ErpFailureBeforeOrDuringTheSaveLeavesTheOrderWaitingA
       {"closing the kernel", ArizaNoktasi::KernelKapat, 0, true, false, true, erp::kKapatmaHatasi},
   };
   const QVector<int> nolar = bekleyenSiparisler(database, {int(std::size(durumlar)), 4, true});
+  // Every message comes after the transaction: another user's write on the order goes through at
+  // once while the box is open.
+  db::DataSource kaynak = database.source(QStringLiteral("ikinci"));
+  kaynak.commandTimeoutSec = 1;
+  db::Connection ikinci;
+  ikinci.open(kaynak);
+  int mesajSirasi = -1;
+  QStringList bekleten;
+  IzleyenPrompter izleyen;
+  izleyen.mesajda = [&](const QString& mesaj) {
+    EXPECT_FALSE(conn.inTransaction()) << mesaj.toStdString();
+    try {
+      db::Query q(ikinci, db::Statement{"test.aktarim.ikinci", "update tb_siparis set siparis_yanit=siparis_yanit where siparis_no=:no"});
+      q.bind("no", mesajSirasi);
+      q.exec();
+    } catch (const db::DbError& e) {
+      bekleten << mesaj + QStringLiteral(" / ") + e.message();
+    }
+  };
   for (size_t i = 0; i < std::size(durumlar); ++i) {
     const auto& d = durumlar[i];
     SCOPED_TRACE(d.ad);
     const int no = nolar[int(i)];
+    mesajSirasi = no;
     DetayPenceresi w = pencere(no);
     w.basimKutusu = true;
-    prompter.clear();
-    prompter.answer(true);
+    izleyen.clear();
+    izleyen.answer(true);
     bool atildi = false;
     QString hata;
     {
@@ -410,42 +440,110 @@ TEST_F(SiparisAktarimTest, ErpFailureBeforeOrDuringTheSaveLeavesTheOrderWaitingA
         EXPECT_TRUE(e.mesaj().startsWith(QStringLiteral("Netsis Uyari Mesajı: ")));
       }
     }
-    const QString gosterilen = prompter.messages().join('|');
+    const QString gosterilen = izleyen.messages().join('|');
     EXPECT_EQ(atildi, d.hataAtilir);
     // The ERP's own text reaches the user, in the warning or in the session's message before it.
     EXPECT_TRUE((hata + gosterilen).contains(QStringLiteral("Sınama arızası"))) << (hata + gosterilen).toStdString();
     if (d.onMesaj) EXPECT_TRUE(gosterilen.contains(metin(d.onMesaj))) << gosterilen.toStdString();
     EXPECT_EQ(durum(no), d.aktarildi ? "E" : "H");
     EXPECT_EQ(erpSiparisSayisi(no), d.aktarildi ? 1 : 0);
-    if (d.aktarildi) EXPECT_EQ(prompter.messages().value(0), metin(aktarim::kAktarildi));
+    if (d.aktarildi) EXPECT_EQ(izleyen.messages().value(0), metin(aktarim::kAktarildi));
     if (atildi) EXPECT_EQ(w.numara.size(), d.numaraAlindi ? erp::kBelgeNoUzunlugu : 0);
   }
+  EXPECT_TRUE(bekleten.isEmpty()) << bekleten.join('\n').toStdString();
 }
 
-// A backend that loses the link on one statement, once: the connection dropping between the ERP
-// save and the order's status update.
+// A backend that fails one statement, once, with `metin` (by default the link dropping between
+// the ERP save and the order's status update); or that loses the link at the next commit, after
+// the server committed (`sunucudaKayitli`) or before.
 class KopanBaglanti : public db::Backend {
  public:
-  KopanBaglanti(std::unique_ptr<db::Backend> ic, QString deyim) : m_ic(std::move(ic)), m_deyim(std::move(deyim)) {}
+  KopanBaglanti(std::unique_ptr<db::Backend> ic, QString deyim,
+                QString metin = QStringLiteral("Communication link failure"), bool kopuk = true)
+      : m_ic(std::move(ic)), m_deyim(std::move(deyim)), m_metin(std::move(metin)), m_kopukMu(kopuk) {}
   void open(const db::DataSource& s) override { m_ic->open(s); }
   void close() override { m_ic->close(); }
-  bool isOpen() const override { return m_ic->isOpen(); }
+  bool isOpen() const override { return !m_koptu && m_ic->isOpen(); }
   db::Result exec(const db::Request& r) override {
     if (!m_deyim.isEmpty() && r.statementName == m_deyim) {
       m_deyim.clear();
-      throw db::DbError(r.statementName, QStringLiteral("Communication link failure"), r.params, true);
+      throw db::DbError(r.statementName, m_metin, r.params, m_kopukMu);
     }
     return m_ic->exec(r);
   }
   db::Result call(const db::Request& r) override { return m_ic->call(r); }
   void begin() override { m_ic->begin(); }
-  void commit() override { m_ic->commit(); }
+  void commit() override {
+    if (m_committe && --m_kalanCommit == 0) {
+      m_committe = false;
+      if (m_sunucudaKayitli) m_ic->commit();
+      m_koptu = true;
+      m_ic->close();
+      throw db::DbError(QStringLiteral("COMMIT"), QStringLiteral("Communication link failure"), {}, true);
+    }
+    m_ic->commit();
+  }
   void rollback() override { m_ic->rollback(); }
+  // The `kacinci`th commit from now loses the link.
+  void committeKopar(bool sunucudaKayitli, int kacinci = 1) {
+    m_committe = true;
+    m_sunucudaKayitli = sunucudaKayitli;
+    m_kalanCommit = kacinci;
+  }
 
  private:
   std::unique_ptr<db::Backend> m_ic;
-  QString m_deyim;
+  QString m_deyim, m_metin;
+  bool m_kopukMu = true, m_committe = false, m_sunucudaKayitli = false, m_koptu = false;
+  int m_kalanCommit = 0;
 };
+
+// The link drops while the transfer commits. After reconnecting, the order's own record tells
+// what the server did: a commit that reached it is a transfer (reported with its number, printed,
+// and the list goes on); one that did not leaves the order waiting and ends the list.
+TEST_F(SiparisAktarimTest, LinkLostDuringTheCommitIsReportedAsWhatTheServerDid) {
+  const QVector<int> nolar = bekleyenSiparisler(database, {4, 3, true});
+  auto kopan = [&] {
+    auto ic = db::makeBackend(conn.source().kind);
+    ic->open(conn.source());
+    auto b = std::make_unique<KopanBaglanti>(std::move(ic), QString());
+    KopanBaglanti* p = b.get();
+    conn.setBackendForTest(std::move(b));
+    personelGirisi(conn, user);
+    return p;
+  };
+  aktarim::ListeKancalari k{{}, {}, {}, nullptr, nullptr};
+
+  // The second order's commit reached the server, its answer did not.
+  kopan()->committeKopar(true, 2);
+  prompter.answer(true);
+  aktarim->netsiseAktarVeYazdir({{nolar[0], "H"}, {nolar[1], "H"}}, k);
+  const QString entegre =
+      deger("select entegre_no from tb_siparis where siparis_no=:no", {{"no", nolar[1]}}, "entegre_no").toString();
+  for (int no : {nolar[0], nolar[1]}) {
+    EXPECT_EQ(durum(no), "E");
+    EXPECT_EQ(erpSiparisSayisi(no), 1);
+  }
+  EXPECT_EQ(QDir(basim.path()).entryList({"*.pdf"}, QDir::Files).size(), 2) << "the second is printed as well";
+  EXPECT_TRUE(prompter.lastMessage().contains(
+      QString::fromUtf8(aktarim::kKoptuAktarildi).arg(entegre) + QStringLiteral(" (Sipariş No: %1)").arg(nolar[1])))
+      << prompter.lastMessage().toStdString();
+
+  kopan()->committeKopar(false);
+  prompter.clear();
+  prompter.answer(true);
+  try {
+    aktarim->netsiseAktarVeYazdir({{nolar[2], "H"}, {nolar[3], "H"}}, k);
+    ADD_FAILURE() << "a transfer the server did not commit must end the list";
+  } catch (const AktarimHatasi& e) {
+    EXPECT_EQ(e.mesaj(), QString::fromUtf8(aktarim::kUyariMesaji).arg(metin(aktarim::kKoptuAktarilmadi)));
+  }
+  for (int no : {nolar[2], nolar[3]}) {
+    EXPECT_EQ(durum(no), "H");
+    EXPECT_EQ(erpSiparisSayisi(no), 0);
+  }
+  EXPECT_EQ(QDir(basim.path()).entryList({"*.pdf"}, QDir::Files).size(), 2);
+}
 
 TEST_F(SiparisAktarimTest, BrokenTransferIsHealedByTheNextTry) {
   const QVector<int> nolar = bekleyenSiparisler(database, {2, 3, true});
@@ -563,10 +661,15 @@ TEST_F(SiparisAktarimTest, ListTransferSkipsWhatItMustAndPrintsEveryDocument) {
   }
   EXPECT_EQ(erpSiparisSayisi(n[5]), 0);
   EXPECT_EQ(QDir(basim.path()).entryList({"*.pdf"}, QDir::Files).size(), 2);
-  // The orders left waiting for a reason of their own are named once, by reason.
+  // Every order left waiting is named once, by reason: the locked row, the one transferred
+  // meanwhile and those without approval or lines.
   const QString not_ = prompter.lastMessage();
+  EXPECT_TRUE(not_.contains(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız... (Sipariş No: %1)").arg(n[1])))
+      << not_.toStdString();
   EXPECT_TRUE(not_.contains(metin(aktarim::kMuhasebeOnayi) + QStringLiteral(" (Sipariş No: %1)").arg(n[2])));
   EXPECT_TRUE(not_.contains(metin(aktarim::kKalemYok) + QStringLiteral(" (Sipariş No: %1)").arg(n[3])));
+  EXPECT_TRUE(not_.contains(QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.. (Sipariş No: %1)").arg(n[5])))
+      << not_.toStdString();
   EXPECT_EQ(std::make_tuple(durdur, baslat, yenile), std::make_tuple(1, 1, 1));
 
   // No row, or "no": nothing happens, and the queue goes on refreshing either way.
@@ -596,6 +699,25 @@ TEST_F(SiparisAktarimTest, ListTransferEndsAtTheFirstErpFailure) {
   EXPECT_EQ(durum(son[0]), "H");  // not tried
   EXPECT_EQ(erpSiparisSayisi(uzunNo[0]), 0);
   EXPECT_EQ(yenile, 1);
+}
+
+// A claim that waited past its time behind another transfer skips the order, and the note says
+// so by number; the next order goes on.
+TEST_F(SiparisAktarimTest, ListTransferNamesAnOrderWhoseClaimWasBusy) {
+  const QVector<int> n = bekleyenSiparisler(database, {2, 2, true});
+  {
+    auto ic = db::makeBackend(conn.source().kind);
+    ic->open(conn.source());
+    conn.setBackendForTest(std::make_unique<KopanBaglanti>(std::move(ic), "aktarim.SiparisSahiplen",
+                                                           QStringLiteral("database is locked"), false));
+    personelGirisi(conn, user);
+  }
+  aktarim::ListeKancalari k{{}, {}, {}, nullptr, nullptr};
+  prompter.answer(true);
+  aktarim->netsiseAktarVeYazdir({{n[0], "H"}, {n[1], "H"}}, k);
+  EXPECT_EQ(durum(n[0]), "H");
+  EXPECT_EQ(durum(n[1]), "E");
+  EXPECT_EQ(prompter.lastMessage(), metin(aktarim::kAktariliyor) + QStringLiteral(" (Sipariş No: %1)").arg(n[0]));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Closing open ERP order lines: whole lines, in one transaction, reported as they went.
 #include "orders/SiparisKapatma.h"
 #include "orders/erp/ErpAriza.h"
+#include "orders/erp/ErpOturumu.h"
 #include "tests/orders/BakiyeFixture.h"
+#include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
 
 #include <QCheckBox>
@@ -78,6 +80,35 @@ TEST_F(SiparisKapatmaTest, ErpFailureOrAnotherBranchClosesNothing) {
   EXPECT_EQ(r.durum, bakiye::KapatmaSonucu::Hata);
   EXPECT_EQ(sayi("select count(*) from TBLSIPATRA where STHAR_HTUR='H'"), acik);
   EXPECT_EQ(sayi("select count(*) from tb_siparisbakiyeislem where durum='A'"), 3);
+}
+
+// A closing that fails inside its transaction (a line that would change two rows) while the ERP
+// also fails to close: the session's message comes after the rollback, not while the lines are
+// held.
+TEST_F(SiparisKapatmaTest, TheErpSessionsMessageComesAfterTheRollback) {
+  const QVector<bakiye::AcikSatir> satirlar = acikSatirlar();
+  ASSERT_GE(satirlar.size(), 2);
+  const bakiye::AcikSatir& son = satirlar.last();
+  calistir("insert into TBLSIPATRA (FISNO, STOK_KODU, STHAR_ACIKLAMA, STHAR_GCKOD, STHAR_HTUR, STRA_SIPKONT, SUBE_KODU)"
+           " select FISNO, STOK_KODU, STHAR_ACIKLAMA, STHAR_GCKOD, STHAR_HTUR, STRA_SIPKONT, SUBE_KODU from TBLSIPATRA"
+           " where FISNO=:f and STRA_SIPKONT=:s and STOK_KODU=:k",
+           {{"f", son.fisNo}, {"s", son.sira}, {"k", son.stokKodu}});
+  const double acik = sayi("select count(*) from TBLSIPATRA where STHAR_HTUR='H'");
+  struct Izleyen : ScriptedPrompter {
+    db::Connection* conn = nullptr;
+    QStringList islemde;
+    void message(const QString& text, int kind, const QString& caption) override {
+      if (conn->inTransaction()) islemde << text;
+      ScriptedPrompter::message(text, kind, caption);
+    }
+  } izleyen;
+  izleyen.conn = &conn;
+  erp::ErpArizasi ariza(erp::ArizaNoktasi::KernelKapat);
+  bakiye::SiparisKapatici k(conn, props, user);
+  EXPECT_EQ(k.kapat(satirlar, 0, true).durum, bakiye::KapatmaSonucu::Hata);
+  EXPECT_TRUE(izleyen.lastMessage().startsWith(QString::fromUtf8(erp::kKapatmaHatasi))) << izleyen.lastMessage().toStdString();
+  EXPECT_TRUE(izleyen.islemde.isEmpty()) << izleyen.islemde.join('|').toStdString();
+  EXPECT_EQ(sayi("select count(*) from TBLSIPATRA where STHAR_HTUR='H'"), acik);
 }
 
 TEST_F(SiparisKapatmaTest, CancellationMarksCloseOnlyWithTheirLine) {

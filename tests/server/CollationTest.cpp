@@ -19,6 +19,25 @@ TEST(Collation, TurkishCaseAndTrailingBlanks) {
         << c.a << " vs " << c.b;
 }
 
+// The Turkish alphabet's order, as the distributor's collation sorts (the supplier board lists
+// ÇELİKFREN after CEVHER and before DURMAZ, not after ZİRVEMAX).
+TEST(Collation, SortsInTurkishAlphabetOrder) {
+  struct C { const char* once; const char* sonra; };
+  const C cases[] = {
+      {"CEVHER", "ÇELİKFREN"}, {"ÇELİKFREN", "DURMAZ"},   {"GÜL", "ĞAZ"},          {"ĞAZ", "HASAN"},
+      {"IŞIK", "İPEKCONTA"},   {"ılık", "İPEK"},          {"İPEKCONTA", "JANT"},   {"OZAN", "ÖZDEM SOĞUTMA"},
+      {"ÖZDEM SOĞUTMA", "PINAR"}, {"SÜZGEÇ", "ŞAHİNKAYIŞ"}, {"ŞAHİNKAYIŞ", "TOFAŞ"}, {"UZUN", "ÜMİT"},
+      {"ÜMİT", "VANA"},        {"ŞAHİNKAYIŞ", "ZİRVEMAX"}, {"çelik", "DURMAZ"},    {"A1", "AB"},
+      {"AÇ", "AD"},            {"ZİRVEMAX", "Ž"},
+  };
+  for (const C& c : cases) {
+    EXPECT_LT(standin::compareTurkish(QString::fromUtf8(c.once), QString::fromUtf8(c.sonra)), 0)
+        << c.once << " < " << c.sonra;
+    EXPECT_GT(standin::compareTurkish(QString::fromUtf8(c.sonra), QString::fromUtf8(c.once)), 0)
+        << c.sonra << " > " << c.once;
+  }
+}
+
 TEST(Collation, LikeWithSqlServerWildcards) {
   struct C { const char* pattern; const char* text; bool match; };
   const C cases[] = {

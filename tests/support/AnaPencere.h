@@ -5,6 +5,7 @@
 #include "app/ListeMain.h"
 #include "core/AppContext.h"
 #include "core/DataListeModul.h"
+#include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
 #include "server/DemoData.h"
 #include "tests/support/StandinFixture.h"
@@ -30,10 +31,19 @@ class AnaPencereTest : public StandinTest {
     ASSERT_EQ(data.KullaniciGirisTest(kod, QString::fromLatin1(standin::demo::kPassword), tip, false), 0);
     App().GirisBasarili = true;
   }
+  // The demo customer logged in on his terminal 1, or the demo salesman working for him; the
+  // customer is loaded either way.
+  void musteriGirisi(TfrmListeMain& frm, TDataListeModul& data) { demoGirisi(frm, data, standin::demo::kCustomer, 1); }
+  void plasiyerGirisi(TfrmListeMain& frm, TDataListeModul& data) { demoGirisi(frm, data, standin::demo::kSalesman, 0); }
   void kapat(TfrmListeMain& frm) {
     App().GirisBasarili = false;
     frm.ProgramClose();
     App().data = nullptr;
+  }
+ private:
+  void demoGirisi(TfrmListeMain& frm, TDataListeModul& data, const char* kod, int tip) {
+    girisYap(frm, data, QString::fromLatin1(kod), tip);
+    MusteriYukle(data.dbSirket, *App().user, QString::fromLatin1(standin::demo::kCustomer));
   }
 };
 

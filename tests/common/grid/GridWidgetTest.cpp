@@ -139,3 +139,31 @@ TEST(Grid, PaintsIconsAndPicturesAndTurnsToCardsOnTheSameRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row whose text needs more lines grows to it; only rows on the screen are measured, so a long
+// list costs no more than a short one, and a row scrolled into sight is measured then.
+TEST(Grid, RowsOnTheScreenGrowToTheirText) {
+  const QString uzun = QStringLiteral("ÖN FREN BALATASI SETİ SERAMİK KARIŞIMLI SENSÖRLÜ UZUN ÖMÜRLÜ");
+  auto rs = std::make_shared<db::MemoryRowSet>(gridtest::fields());
+  const int n = 5000;
+  for (int i = 1; i <= n; ++i)
+    rs->addRow({QStringLiteral("S%1").arg(i), i == 2 || i == n - 1 ? uzun : QStringLiteral("KISA"), QStringLiteral("1VAR"),
+                double(i), 1.5, double(i), 5.0, QDate(2024, 1, 1), "E", QString(), 0, QByteArray(), 0});
+  auto g = gridtest::makeGrid(rs);
+  g->setColumnWidth("STOK_ADI", 90);
+  g->show();
+  g->setRowsFitText(true);
+  const QHeaderView* satirlar = g->view()->verticalHeader();
+  const int normal = satirlar->defaultSectionSize();
+  EXPECT_GT(satirlar->sectionSize(1), normal);
+  EXPECT_EQ(satirlar->sectionSize(0), normal);
+  EXPECT_EQ(satirlar->sectionSize(n - 2), normal) << "off the screen: not measured yet";
+  g->view()->scrollToBottom();
+  g->fitVisibleRows();
+  EXPECT_GT(satirlar->sectionSize(n - 2), normal);
+  EXPECT_EQ(satirlar->sectionSize(n / 2), normal) << "never on the screen: never measured";
+}
+
+}  // namespace

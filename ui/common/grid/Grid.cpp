@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace grid {
@@ -47,7 +48,7 @@ class GridFooter : public QWidget {
       const QRect cell(left + header->sectionViewportPosition(c) + 3, 1, header->sectionSize(c) - 6, height() - 1);
       Qt::Alignment align = model->column(c).alignment() & Qt::AlignHorizontal_Mask;
       if (align == Qt::AlignHCenter && model->column(c).isNumeric()) align = Qt::AlignRight;
-      p.drawText(cell, int(align | Qt::AlignVCenter), model->summaryText(c));
+      p.drawText(cell, int(align | Qt::AlignVCenter), m_grid->footerText(model->column(c).field));
     }
   }
 
@@ -180,6 +181,7 @@ void Grid::updateFooter() {
 void Grid::setColumnVisible(const QString& field, bool visible) {
   const int c = columnIndex(field);
   if (c < 0 || c >= m_state.size() || m_model->column(c).lockedHidden) return;
+  if (m_state[c].locked && visible) return;
   const bool wasTotalled = hasSummaries();
   m_state[c].visible = visible;
   m_applying = true;
@@ -189,6 +191,27 @@ void Grid::setColumnVisible(const QString& field, bool visible) {
   // A summary column coming into sight needs every row for its total.
   if (!wasTotalled && hasSummaries()) m_model->fetchAll();
   updateFooter();
+}
+
+void Grid::setColumnLocked(const QString& field, bool locked) {
+  const int c = columnIndex(field);
+  if (c < 0 || c >= m_state.size()) return;
+  if (locked) setColumnVisible(field, false);
+  m_state[c].locked = locked;
+}
+
+bool Grid::isColumnLocked(const QString& field) const {
+  const int c = columnIndex(field);
+  return c >= 0 && c < m_state.size() && (m_state[c].locked || m_model->column(c).lockedHidden);
+}
+
+QStringList Grid::chooserCaptions() const {
+  QStringList out;
+  for (int c = 0; c < m_model->columnCount() && c < m_state.size(); ++c) {
+    const GridColumn& col = m_model->column(c);
+    if (!col.lockedHidden && !m_state[c].locked && !col.caption.isEmpty()) out << col.caption;
+  }
+  return out;
 }
 
 bool Grid::isColumnVisible(const QString& field) const {
@@ -221,7 +244,8 @@ QList<int> Grid::visibleColumns() const {
 void Grid::saveLayout(QSettings& settings, const QString& key) const {
   for (int c = 0; c < m_state.size(); ++c) {
     const GridColumn& col = m_model->column(c);
-    if (col.lockedHidden || col.field.isEmpty()) continue;
+    // A locked column keeps what the user last chose while he could choose.
+    if (col.lockedHidden || m_state[c].locked || col.field.isEmpty()) continue;
     settings.setValue(key + '/' + col.field + QStringLiteral("/Width"), m_state[c].width);
     settings.setValue(key + '/' + col.field + QStringLiteral("/Visible"), m_state[c].visible);
   }
@@ -251,11 +275,57 @@ void Grid::setFooterVisible(bool visible) {
   updateFooter();
 }
 
+void Grid::setRowsFitText(bool on) {
+  m_fitRows = on;
+  m_view->setWordWrap(true);
+  if (!m_fitTimer) {
+    // One measurement after a burst of scrolling, resizing or reading.
+    m_fitTimer = new QTimer(this);
+    m_fitTimer->setSingleShot(true);
+    m_fitTimer->setInterval(0);
+    connect(m_fitTimer, &QTimer::timeout, this, &Grid::fitVisibleRows);
+    auto later = [this] {
+      if (m_fitRows && !m_fitting) m_fitTimer->start();
+    };
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, later);
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, later);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, later);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, later);
+    connect(m_model, &QAbstractItemModel::modelReset, this, later);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, later);
+    m_view->viewport()->installEventFilter(this);
+  }
+  if (!on) m_view->verticalHeader()->reset();
+  fitVisibleRows();
+}
+
+void Grid::fitVisibleRows() {
+  if (!m_fitRows || m_fitting) return;
+  m_fitting = true;
+  QHeaderView* rows = m_view->verticalHeader();
+  const int normal = rows->defaultSectionSize();
+  const int height = m_view->viewport()->height();
+  const QAbstractItemView* view = m_view;
+  for (int r = qMax(0, m_view->rowAt(0)); r < m_model->rowCount() && rows->sectionViewportPosition(r) < height; ++r) {
+    const int wanted = qMax(normal, view->sizeHintForRow(r));
+    if (rows->sectionSize(r) != wanted) rows->resizeSection(r, wanted);
+  }
+  m_fitting = false;
+}
+
 bool Grid::isFooterVisible() const { return m_footerWanted && hasSummaries(); }
 
 QString Grid::footerText(const QString& field) const {
   const int c = columnIndex(field);
-  return c < 0 ? QString() : m_model->summaryText(c);
+  if (c < 0) return {};
+  const QString text = m_model->summaryText(c);
+  const QString label = m_footerLabels.value(field.toLower());
+  return label.isEmpty() || text.isEmpty() ? text : label + QLatin1Char(' ') + text;
+}
+
+void Grid::setFooterLabel(const QString& field, const QString& label) {
+  m_footerLabels.insert(field.toLower(), label);
+  m_footer->update();
 }
 
 int Grid::currentRow() const {
@@ -335,8 +405,9 @@ bool Grid::isCardView() const { return m_cards && m_stack->currentWidget() == m_
 
 void Grid::showColumnChooser(const QPoint& pos) {
   QMenu menu(this);
-  for (const GridColumn& col : m_model->columns()) {
-    if (col.lockedHidden || col.caption.isEmpty()) continue;
+  for (int c = 0; c < m_model->columnCount() && c < m_state.size(); ++c) {
+    const GridColumn& col = m_model->column(c);
+    if (col.lockedHidden || m_state[c].locked || col.caption.isEmpty()) continue;
     QAction* a = menu.addAction(col.caption);
     a->setCheckable(true);
     a->setChecked(isColumnVisible(col.field));
@@ -347,6 +418,7 @@ void Grid::showColumnChooser(const QPoint& pos) {
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {
+  if (m_fitRows && watched == m_view->viewport() && event->type() == QEvent::Resize && m_fitTimer) m_fitTimer->start();
   if ((watched == m_view || watched == m_cards) && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // The view would copy only the shown text, which is empty for a picture cell.

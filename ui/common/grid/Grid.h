@@ -10,6 +10,8 @@
 //   connect(g, &grid::Grid::cellDoubleClicked, this, &TfrmX::grdViewCellDblClick);
 #include "ui/common/grid/GridModel.h"
 
+#include <QHash>
+#include <QStringList>
 #include <QWidget>
 
 class QAction;
@@ -19,6 +21,7 @@ class QSettings;
 class QStackedWidget;
 class TPropertyStore;
 class QTableView;
+class QTimer;
 
 namespace grid {
 
@@ -54,6 +57,13 @@ class Grid : public QWidget {
   // ---- columns the user sees ----
   // A locked hidden column stays hidden whatever is asked.
   void setColumnVisible(const QString& field, bool visible);
+  // Hides a column the user may not see (a permission, a locked setting, the edition): the
+  // column chooser does not offer it and neither a remembered layout nor setColumnVisible brings
+  // it back until it is unlocked. setColumns() unlocks every column.
+  void setColumnLocked(const QString& field, bool locked);
+  bool isColumnLocked(const QString& field) const;
+  // The captions the column chooser offers, in model order.
+  QStringList chooserCaptions() const;
   bool isColumnVisible(const QString& field) const;
   void setColumnWidth(const QString& field, int width);
   int columnWidth(const QString& field) const;  // also of a hidden column
@@ -67,12 +77,21 @@ class Grid : public QWidget {
   // when the program closes or the grid goes, whichever is first. Null `store`: nothing is kept.
   void rememberLayout(const QString& key, TPropertyStore* store);
 
+  // ---- row heights ----
+  // Rows grow to fit their (wrapped) text, never below the default height. Only the rows on the
+  // screen are measured, again as the user scrolls or widens a column, so a list of any length
+  // costs the same.
+  void setRowsFitText(bool on);
+  void fitVisibleRows();
+
   // ---- footer ----
   // Shown by default when a column has a summary.
   void setFooterVisible(bool visible);
   bool isFooterVisible() const;
-  // The footer text of a column ("" when it has no summary).
+  // The footer text of a column ("" when it has no summary), after its label if it has one.
   QString footerText(const QString& field) const;
+  // A text shown before a column's summary ("T.Miktar").
+  void setFooterLabel(const QString& field, const QString& label);
 
   // ---- focused cell ----
   int currentRow() const;  // -1 when none
@@ -107,6 +126,7 @@ class Grid : public QWidget {
   struct ColumnState {
     int width = 80;
     bool visible = true;
+    bool locked = false;
   };
   void applyColumns();
   bool hasSummaries() const;
@@ -130,6 +150,10 @@ class Grid : public QWidget {
   QString m_layoutKey;
   TPropertyStore* m_store = nullptr;  // the session's, which outlives every page
   QString m_cardPicture, m_cardCaption;
+  QHash<QString, QString> m_footerLabels;  // by lower-case field
+  bool m_fitRows = false;
+  bool m_fitting = false;
+  QTimer* m_fitTimer = nullptr;
   QSize m_cardSize;
 };
 
