@@ -5,6 +5,8 @@
 #include "account/FinansKontrolcu.h"
 #include "account/FinansSayfasi.h"
 #include "app/ListeMain.h"
+#include "app/UrunBaglantilari.h"
+#include "basket/TakipKontrolcu.h"
 #include "basket/PosSayfalari.h"
 #include "basket/SepetKontrolcu.h"
 #include "basket/SepetSayfasi.h"
@@ -83,8 +85,10 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   auto mesaj = std::make_unique<TMesajKontrolcu>(frm);
   auto destek = std::make_unique<TDestekKontrolcu>(frm);
   auto rapor = std::make_unique<TRaporKontrolcu>(frm);
+  auto takip = std::make_unique<sepet::TTakipKontrolcu>(frm);
   for (TKontrolcu* k : std::initializer_list<TKontrolcu*>{cari.get(), arama.get(), sepet.get(), siparis.get(),
-                                                          finans.get(), mesaj.get(), destek.get(), rapor.get()})
+                                                          finans.get(), mesaj.get(), destek.get(), rapor.get(),
+                                                          takip.get()})
     k->kur();
 
   katalog::TAramaKontrolcu* a = arama.get();
@@ -95,6 +99,7 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   aramaVeSepet(frm, a->aramaSayfasi(), s);
   // The product master windows sit on the sales-support "İşlemler" tab beside the order windows.
   urunTanimDugmeleriniKoy(frm.bul<QWidget>("tabIslemler"), frm.oturum(), &frm);
+  urunBaglantilariniKur(frm, a, s, takip.get(), sp, rapor->raporlar());
   frm.setSepetDoluMu([s] { return s->SepetDoluMu(); });
   s->setVadeKontrol([f] { f->VadeKontrol(); });
   cari->setAramaTemizle([a] { a->aramaSayfasi()->actTemizleExecute(); });
@@ -161,5 +166,6 @@ std::vector<std::unique_ptr<TKontrolcu>> KontrolculeriKur(TfrmListeMain& frm) {
   hepsi.push_back(std::move(mesaj));
   hepsi.push_back(std::move(destek));
   hepsi.push_back(std::move(rapor));
+  hepsi.push_back(std::move(takip));
   return hepsi;
 }

@@ -149,7 +149,7 @@ void TSepetKontrolcu::SiparisEkle(const QString& sStokkodu, const QString& sGond
   if (!m_stokBilgi || sStokkodu.trimmed().isEmpty()) return;
   TOturum& o = oturum();
   ::SiparisEkle(o.dbSirket(), o.user(), o.props(), *m_stokBilgi, m_aramaGorunumu ? m_aramaGorunumu() : AramaKolonGorunumu{},
-                sStokkodu, sGonderimYeri, &cerceve());
+                sStokkodu, sGonderimYeri, &cerceve(), m_resimGoster);
 }
 
 bool TSepetKontrolcu::SepetDoluMu() { return m_sepet && m_sepet->SepetDoluMu(); }

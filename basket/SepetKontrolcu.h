@@ -36,6 +36,8 @@ class TSepetKontrolcu : public TKontrolcu {
 
   // What the add dialog mirrors of the stock list's columns (set where the stock list is known).
   void setAramaGorunumu(std::function<AramaKolonGorunumu()> f) { m_aramaGorunumu = std::move(f); }
+  // The picture viewer of the add dialog's picture icon.
+  void setResimGoster(std::function<void(const QString&, const QString&)> f) { m_resimGoster = std::move(f); }
   // The overdue warning run before an order is sent.
   void setVadeKontrol(std::function<void()> f) { m_vadeKontrol = std::move(f); }
 
@@ -74,6 +76,7 @@ class TSepetKontrolcu : public TKontrolcu {
 
   TSepetSayfasi* m_sepet = nullptr;
   std::unique_ptr<TStokBilgi> m_stokBilgi;
+  std::function<void(const QString&, const QString&)> m_resimGoster;
   std::unique_ptr<TSiparisGonder> m_siparisGonder;
   TOdemeSayfasi* m_odemeSayfasi = nullptr;
   TOdemeSayfasi* m_sanalPos2 = nullptr;

@@ -318,8 +318,9 @@ void TfrmSiparisEkle::mouseMoveEvent(QMouseEvent* e) {
 
 bool SiparisEkle(db::Connection& conn, const TProgramUser& user, const TProperties& props, TStokBilgi& bilgi,
                  const AramaKolonGorunumu& gorunum, const QString& sStokkodu, const QString& sGonderimYeri,
-                 QWidget* parent) {
+                 QWidget* parent, const std::function<void(const QString&, const QString&)>& resimGoster) {
   if (!SiparisEkleHazirla(conn, user, props, bilgi, sStokkodu, sGonderimYeri)) return false;
   TfrmSiparisEkle frm(conn, user, props, bilgi, gorunum, parent);
+  if (resimGoster) QObject::connect(&frm, &TfrmSiparisEkle::resimGoster, &frm, resimGoster);
   return execModal(frm) == QDialog::Accepted;
 }

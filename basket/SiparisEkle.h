@@ -4,6 +4,7 @@
 // The rules are sepet::siparisDenetle's; the write is sepet::SepetSatiriYaz.
 #include <QDialog>
 #include <QPoint>
+#include <functional>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -83,4 +84,5 @@ class TfrmSiparisEkle : public QDialog {
 // basket was written.
 bool SiparisEkle(db::Connection& conn, const TProgramUser& user, const TProperties& props, TStokBilgi& bilgi,
                  const AramaKolonGorunumu& gorunum, const QString& sStokkodu, const QString& sGonderimYeri,
-                 QWidget* parent);
+                 QWidget* parent,
+                 const std::function<void(const QString& stokKodu, const QString& stokAdi)>& resimGoster = {});

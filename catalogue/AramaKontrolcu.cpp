@@ -1,6 +1,7 @@
 #include "catalogue/AramaKontrolcu.h"
 
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/TamamlayiciUrun.h"
 #include "core/DataListeModul.h"
 #include "core/GorunurlukKurallari.h"
 #include "core/MusteriYukle.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace katalog {
@@ -44,6 +46,24 @@ void TAramaKontrolcu::kur() {
   alan.aramaTemizle = [this] {
     if (m_arama) m_arama->musteriDegisti();
   };
+
+  // "OEM Numaraları" beside the stock list: the focused product's numbers when the tab shows.
+  if (auto* pgc = m_arama->findChild<QTabWidget*>(QStringLiteral("pgcArama"))) {
+    auto* oem = new TOemSekmesi(o.dbSirket(), pgc);
+    pgc->addTab(oem, QStringLiteral("OEM Numaraları"));
+    connect(pgc, &QTabWidget::currentChanged, oem, [this, pgc, oem](int i) {
+      if (pgc->widget(i) != oem) return;
+      grid::Grid* g = m_arama->grdArama();
+      const bool satir = g->rowCount() > 0 && g->currentRow() >= 0;
+      const grid::GridRow r = g->currentRowData();
+      try {
+        oem->goster(satir ? r.str(QStringLiteral("stok_kodu")) : QString(),
+                    satir ? r.str(QStringLiteral("stok_adi")) : QString());
+      } catch (const std::exception& e) {
+        cerceve().hataBildir(this, e);
+      }
+    });
+  }
 
   TCerceve& c = cerceve();
   connect(c.bul<QAction>("actTemizle"), &QAction::triggered, m_arama, &TAramaSayfasi::actTemizleExecute);

@@ -444,6 +444,13 @@ void TAramaSayfasi::muadilAra(const QString& muadilKod) {
   m_edtMuadil->clear();
 }
 
+void TAramaSayfasi::tamamlayiciAra(int grupId) {
+  actTemizleExecute();
+  m_edtTamamlayici->setText(QString::number(grupId));
+  actBulExecute();
+  m_edtTamamlayici->clear();
+}
+
 void TAramaSayfasi::tedarikciSecildi(const QString& marka) {
   m_cmbMarka->setEditText(marka);
   if (!m_cmbMarka->currentText().isEmpty()) actBulExecute();

@@ -85,6 +85,9 @@ class TAramaSayfasi : public QWidget {
   void focusHizliArama();
   // A search for one product's equivalents (the equivalent column, "Muadillerini Göster").
   void muadilAra(const QString& muadilKod);
+  // A search for the products of one complement group (the complement window): the group's
+  // number is the criterion, the server joins its products.
+  void tamamlayiciAra(int grupId);
   // The supplier list closed with a brand chosen: the brand goes into the box and the search runs.
   void tedarikciSecildi(const QString& marka);
   void AlanAyarlari();  // "Alan Ayarları": the column settings window

@@ -140,7 +140,15 @@ void TBakiyeDenetcisi::siparisSekmesiKur() {
   sepet->setObjectName(QStringLiteral("mnSepeteEkle"));
   connect(sepet, &QAction::triggered, this, &TBakiyeDenetcisi::mnSepeteEkleClick);
   g->contextMenu()->insertActions(g->contextMenu()->actions().value(0), {takip, sepet});
-  connect(g, &grid::Grid::cellDoubleClicked, this, [this](int, const QString&) { mnSepeteEkleClick(); });
+  // The equivalents column opens the group's window; any other cell copies the line to the basket.
+  connect(g, &grid::Grid::cellDoubleClicked, this, [this, g](int row, const QString& field) {
+    const grid::GridRow r = g->model()->row(row);
+    if (field.compare(QLatin1String("muadil"), Qt::CaseInsensitive) == 0 && m_yer.muadilGoster) {
+      if (r.integer(QStringLiteral("muadil")) > 0) m_yer.muadilGoster(r.str(QStringLiteral("muadil_kod")));
+      return;
+    }
+    mnSepeteEkleClick();
+  });
   sekmeyeKoy(m_yer.siparisBakiyeSekmesi, m_bakiyeler);
   if (m_yer.siparis)
     connect(m_yer.siparis, &QTabWidget::currentChanged, this, [this] {

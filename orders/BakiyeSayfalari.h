@@ -28,6 +28,8 @@ struct BakiyeYerleri {
   // The basket's copy of a balance line, the follow-up list's entry (other features).
   std::function<void(const QString& stokKodu, const QString& fisNo, double kalan)> sepeteEkle;
   std::function<void(const QString& stokKodu, const QString& stokAdi)> takipListesineEkle;
+  // The equivalents window for an equivalence group.
+  std::function<void(const QString& muadilKod)> muadilGoster;
   // Runs a dialog without the dimmed backdrop behind it.
   std::function<void(const std::function<void()>&)> arkaplansiz;
 };

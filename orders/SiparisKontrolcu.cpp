@@ -95,6 +95,8 @@ void TSiparisKontrolcu::bakiyeSayfalariniKur() {
   y.sepeteEkle = [this](const QString& stok, const QString& fis, double kalan) {
     emit bakiyeSepeteEkleIstendi(stok, fis, kalan);
   };
+  y.muadilGoster = [this](const QString& kod) { emit muadilGosterIstendi(kod); };
+  y.takipListesineEkle = [this](const QString& stok, const QString& ad) { emit takipListesineEkleIstendi(stok, ad); };
   y.arkaplansiz = [this](const std::function<void()>& ac) { arkaplansiz(ac); };
   m_bakiye = bakiye::bakiyeSayfalariniKur({o.dbSirket(), o.props(), o.user(), {}}, y, &cerceve());
   m_bakiye->setParent(this);  // the window stays the parent of its dialogs

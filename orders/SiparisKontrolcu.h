@@ -65,6 +65,10 @@ class TSiparisKontrolcu : public TKontrolcu {
   void sepeteEkleIstendi(int siparisNo);
   // "Sepet'e ekle" of "Sipariş Bakiyeleri": an open balance line into the basket.
   void bakiyeSepeteEkleIstendi(const QString& stokKodu, const QString& fisNo, double kalan);
+  // "Takip Listesine Ekle" of "Sipariş Bakiyeleri".
+  void takipListesineEkleIstendi(const QString& stokKodu, const QString& stokAdi);
+  // The equivalents column of "Sipariş Bakiyeleri".
+  void muadilGosterIstendi(const QString& muadilKod);
 
  private:
   // Runs `ac` (a modal window) without the darkened backdrop.

@@ -202,6 +202,7 @@ void createDemoDatabase(const QString& file, const DemoOptions& o) {
     createDemoInvoices(db, o);
     createDemoBakiye(db);
     createDemoRapor(db, o);
+    createDemoTakip(db);
     QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=%1").arg(schemaVersion()));
     if (!db.commit()) throw db::DbError("commit", db.lastError().databaseText());
     QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));

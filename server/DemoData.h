@@ -91,6 +91,10 @@ void createDemoErp(QSqlDatabase& db, const DemoOptions& options);
 void createDemoInvoices(QSqlDatabase& db, const DemoOptions& options);
 // Open order balances, marks and scratch rows over the ERP orders (after createDemoErp).
 void createDemoBakiye(QSqlDatabase& db);
+// The demo customer's follow-up entries (DemoTakip.cpp).
+void createDemoTakip(QSqlDatabase& db);
+// A goods receipt of `miktar` pieces of a product into the main warehouse of the stand-in file.
+void stokGirisi(const QString& file, const QString& stokKodu, double miktar);
 
 // The years of stock data, the stock movements of the customers' invoices with their supplier
 // receipts, today's arrivals and dispatches, an order of today and the search log (after the ERP).

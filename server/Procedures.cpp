@@ -83,6 +83,7 @@ ProcRegistry::ProcRegistry() {
   registerSiparisBakiyeProcs(*this);
   registerRaporProcs(*this);
   registerUrunTanimProcs(*this);
+  registerTakipProcs(*this);
 }
 
 QVariantMap checkedParams(const ProcDef& def, const QVariantMap& passed) {

@@ -106,6 +106,7 @@ void registerSiparisOnayProcs(ProcRegistry& r);
 void registerFaturaTahsilatProcs(ProcRegistry& r);
 void registerSiparisBakiyeProcs(ProcRegistry& r);
 void registerUrunTanimProcs(ProcRegistry& r);
+void registerTakipProcs(ProcRegistry& r);
 
 // Refuses the call unless the session may see the orders of `cari`: the customer himself (or an
 // account of his group), a salesman serving him, or sales support.

@@ -233,3 +233,13 @@ void registerBasketProcs(ProcRegistry& r) {
 }
 
 }  // namespace standin
+
+namespace standin {
+
+QString netFiatSecimi() {
+  return QStringLiteral("%1 AS NETMALIYET, %2 AS KDVNETMALIYET").arg(QLatin1String(kNetFiat), QLatin1String(kKdvliNetFiat));
+}
+QString fiyatBirlesimi() { return QLatin1String(kFiyatBirlesim); }
+QVariant iskontoGrubuOf(ProcContext& c, const QString& cariKodu) { return iskontoGrubu(c, cariKodu.trimmed()); }
+
+}  // namespace standin

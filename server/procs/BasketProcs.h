@@ -13,3 +13,14 @@ QString sepetSatirlari();
 QVariantMap kapsam(ProcContext& c);
 
 }  // namespace standin
+
+namespace standin {
+
+// The customer's prices of product s (TB_STOKSABIT) as the basket sees them: the select list
+// "NETMALIYET, KDVNETMALIYET", the joins it needs (balances b, campaign k, discount i for the
+// discount group :IG), and that group for a customer.
+QString netFiatSecimi();
+QString fiyatBirlesimi();
+QVariant iskontoGrubuOf(ProcContext& c, const QString& cariKodu);
+
+}  // namespace standin

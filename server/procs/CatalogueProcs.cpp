@@ -185,12 +185,14 @@ db::RowSetPtr liste(ProcContext& c, bool resimli) {
     p["MUADIL"] = m.toLongLong();
     kosul << QStringLiteral("s.MUADILID = :MUADIL AND s.MUADILID <> 0");
   }
+  // The complement criterion is a group's number: the server joins the group's products itself,
+  // so no product code ever travels inside the statement. Anything else finds nothing.
   if (const QString t = c.str("TAMAMLAYICI").trimmed(); !t.isEmpty()) {
-    p["TAMAMLAYICI"] = t;
+    bool sayi = false;
+    p["TAMAMLAYICI"] = t.toLongLong(&sayi);
+    if (!sayi) p["TAMAMLAYICI"] = -1;
     kosul << QStringLiteral(
-        "s.STOK_KODU IN (SELECT d2.stok_kodu FROM tb_tamamlayici_urundetay d2 WHERE d2.tamamlayici_id IN"
-        " (SELECT d1.tamamlayici_id FROM tb_tamamlayici_urundetay d1 WHERE d1.stok_kodu = :TAMAMLAYICI"
-        "  OR CAST(d1.tamamlayici_id AS TEXT) = :TAMAMLAYICI))");
+        "s.STOK_KODU IN (SELECT d.stok_kodu FROM tb_tamamlayici_urundetay d WHERE d.tamamlayici_id = :TAMAMLAYICI)");
   }
   // The state box sends its entry's value ("S1" ...); the rows carry the warehouse codes.
   if (const QString d = c.str("STOKDURUM").trimmed(); !d.isEmpty()) {

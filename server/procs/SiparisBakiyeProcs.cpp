@@ -48,7 +48,7 @@ db::RowSetPtr apMSiparisBak(ProcContext& c) {
   return c.select(
       QStringLiteral("SELECT t.FISNO AS FISNO, t.STHAR_TARIH AS sthar_tarih, t.STOK_KODU AS stok_kodu,"
                      " s.STOK_ADI AS stok_Adi, s.URETICI_KODU AS URETICI_KODU, s.MARKA AS MARKA,"
-                     " CASE WHEN IFNULL(s.MUADILID, '') = '' THEN '0' ELSE '1' END AS muadil,"
+                     " CASE WHEN IFNULL(s.MUADILID, 0) = 0 THEN '0' ELSE '1' END AS muadil, s.MUADILID AS muadil_kod,"
                      " b.STOK_DURUM AS STOK_DURUM, b.STOK_BAKIYE AS STOK_BAKIYE, t.STHAR_GCMIK AS STHAR_GCMIK,"
                      " t.FIRMA_DOVTUT AS TESLIMMIK, t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK,"
                      " (t.STHAR_GCMIK - t.FIRMA_DOVTUT) * t.STHAR_NF AS NETTUTAR") +

@@ -532,3 +532,43 @@ BEGIN
   END;
 END');
 GO
+
+-- ============================================================================================
+-- ==== 12. Follow-up list and complement search ====
+-- ============================================================================================
+-- The follow-up list: one entry per customer and product (two windows adding the same product at
+-- once leave one entry); onay is the tick of the arrivals dialog.
+IF OBJECT_ID('dbo.tb_stoktakiplistesi', 'U') IS NULL
+  CREATE TABLE dbo.tb_stoktakiplistesi (
+    INCKEYNO INT IDENTITY(1,1) PRIMARY KEY,
+    CARI_KODU VARCHAR(35) NOT NULL,
+    STOK_KODU VARCHAR(35) NOT NULL,
+    MIKTAR FLOAT NULL,
+    onay INT NOT NULL DEFAULT 0,
+    PLASIYER_KODU VARCHAR(20) NULL,
+    KAYIT_ZAMANI DATETIME NULL DEFAULT GETDATE()
+  );
+GO
+IF COL_LENGTH('dbo.tb_stoktakiplistesi', 'onay') IS NULL
+  ALTER TABLE dbo.tb_stoktakiplistesi ADD onay INT NOT NULL DEFAULT 0;
+GO
+-- Only where no customer lists a product twice already (those are left for the administrator).
+IF NOT EXISTS (SELECT 1 FROM sys.indexes WHERE name = 'ux_stoktakiplistesi'
+               AND object_id = OBJECT_ID('dbo.tb_stoktakiplistesi'))
+   AND NOT EXISTS (SELECT 1 FROM dbo.tb_stoktakiplistesi GROUP BY CARI_KODU, STOK_KODU HAVING COUNT(*) > 1)
+  CREATE UNIQUE INDEX ux_stoktakiplistesi ON dbo.tb_stoktakiplistesi (CARI_KODU, STOK_KODU);
+GO
+
+-- The complement search sends ap_Liste the number of the chosen complement group in
+-- @TAMAMLAYICI, never a list of codes. ap_Liste reads the group's products through this function
+-- as data, with a condition such as
+--   AND (ISNULL(@TAMAMLAYICI, '') = '' OR s.STOK_KODU IN (SELECT stok_kodu FROM dbo.af_TamamlayiciGrupStok(@TAMAMLAYICI)))
+-- in place of splicing the parameter into dynamic SQL. A value that is not a number finds nothing.
+CREATE OR ALTER FUNCTION dbo.af_TamamlayiciGrupStok (@TAMAMLAYICI VARCHAR(100))
+RETURNS TABLE
+AS
+RETURN
+  SELECT d.stok_kodu
+  FROM dbo.tb_tamamlayici_urundetay d
+  WHERE d.tamamlayici_id = TRY_CONVERT(INT, @TAMAMLAYICI);
+GO

@@ -24,7 +24,8 @@ static int usage() {
                "usage: kavlena-standin create FILE [--products N] [--customers M] [--seed S] [--if-stale]\n"
                "       kavlena-standin serve FILE [--port N] [--database NAME] [--user NAME] [--latency-ms N]\n"
                "                             [--max-sessions N] [--idle-timeout-sec N]\n"
-               "       (serve reads the login's password from KAVLENA_STANDIN_PASSWORD)\n");
+               "       (serve reads the login's password from KAVLENA_STANDIN_PASSWORD)\n"
+               "       kavlena-standin stok-giris FILE STOK_KODU MIKTAR   (a goods receipt into the main warehouse)\n");
   return 2;
 }
 
@@ -147,5 +148,17 @@ int main(int argc, char** argv) {
   if (args.isEmpty()) return usage();
   if (args[0] == QLatin1String("create")) return create(args.mid(1));
   if (args[0] == QLatin1String("serve")) return serve(args.mid(1));
+  if (args[0] == QLatin1String("stok-giris") && args.size() == 4) {
+    bool ok = false;
+    const double miktar = args[3].toDouble(&ok);
+    if (!ok || miktar <= 0) return usage();
+    try {
+      standin::stokGirisi(args[1], args[2], miktar);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "kavlena-standin: %s\n", e.what());
+      return 1;
+    }
+    return 0;
+  }
   return usage();
 }

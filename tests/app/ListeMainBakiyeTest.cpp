@@ -99,10 +99,9 @@ TEST_F(ListeMainBakiyeTest, StartUpShowsTheCustomersBalancesWhenTheOptionAsks) {
   kapat(frm);
 }
 
-// The salesman's stock list offers the balance windows, "Ürün Sepet Müşteri Listesi" (once) and
-// the customer's stock movements, which this program has, and hides the follow-up list and the
-// complement window, which it does not have yet; so does the balance list's own menu. (The
-// general movement window is for sales support.)
+// The salesman's stock list offers the balance windows, "Ürün Sepet Müşteri Listesi" (once), the
+// customer's stock movements, the follow-up list and the complement window, each wired to its
+// window; so does the balance list's own menu. (The general movement window is for sales support.)
 TEST_F(ListeMainBakiyeTest, MenusOfferOnlyEntriesWhoseWindowExists) {
   QTemporaryDir klasor;
   TfrmListeMain frm(nullptr, klasor.path());
@@ -115,8 +114,8 @@ TEST_F(ListeMainBakiyeTest, MenusOfferOnlyEntriesWhoseWindowExists) {
     const char* ad;
     bool gorunur;
   } girdiler[] = {{"mnSiparisBakiyeStok", true}, {"mnSiparisBakiyeCari", true}, {"mnUrunSepetMusteri", true},
-                  {"mnTakip", false},            {"mnCariStokHareket", true},   {"mnStokHareket", false},
-                  {"mnTamamlayici", false}};
+                  {"mnTakip", true},             {"mnCariStokHareket", true},   {"mnStokHareket", false},
+                  {"mnTamamlayici", true}};
   for (const auto& g : girdiler) {
     ASSERT_NE(arama->menuItem(g.ad), nullptr) << g.ad;
     EXPECT_EQ(arama->menuItem(g.ad)->isVisible(), g.gorunur) << g.ad;
@@ -128,7 +127,7 @@ TEST_F(ListeMainBakiyeTest, MenusOfferOnlyEntriesWhoseWindowExists) {
   auto* takip = frm.kontrolcu<siparis::TSiparisKontrolcu>()->bakiyeDenetcisi()->siparisBakiyeleri()->grid()
                     ->findChild<QAction*>("mnTakip");
   ASSERT_NE(takip, nullptr);
-  EXPECT_FALSE(takip->isVisible());
+  EXPECT_TRUE(takip->isVisible());
   kapat(frm);
 }
 
