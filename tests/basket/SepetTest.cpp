@@ -9,6 +9,7 @@
 #include "core/db/Query.h"
 #include "server/DemoGiris.h"
 #include "server/Stats.h"
+#include "tests/support/TestSql.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
 
@@ -18,23 +19,8 @@ namespace {
 
 using sepet::TSepet;
 
-// Runs a statement of the test's own (setting up rows, reading what was written).
-db::RowSetPtr calistir(db::Connection& c, const QString& metin, const QVariantMap& p = {}) {
-  const QByteArray sql = metin.toUtf8();
-  db::Query q(c, db::Statement{"test.sql", sql.constData()});
-  for (auto it = p.cbegin(); it != p.cend(); ++it) q.bind(it.key(), it.value());
-  if (metin.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
-    q.open();
-    q.rowSet()->fetchAll();
-    return q.rowSet();
-  }
-  q.exec();
-  return nullptr;
-}
-QVariant tek(db::Connection& c, const QString& metin, const QVariantMap& p = {}) {
-  auto r = calistir(c, metin, p);
-  return r->fetchedCount() ? r->value(0, 0) : QVariant();
-}
+using testsupport::calistir;
+using testsupport::tek;
 
 class SepetTest : public testsupport::StandinTest {
  protected:

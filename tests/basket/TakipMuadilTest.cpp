@@ -17,6 +17,7 @@
 #include "core/Properties.h"
 #include "core/db/Query.h"
 #include "orders/BakiyeSql.h"
+#include "tests/support/TestSql.h"
 #include "tests/support/AnaPencere.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/Resim.h"
@@ -34,22 +35,8 @@
 
 namespace {
 
-db::RowSetPtr calistir(db::Connection& c, const QString& metin, const QVariantMap& p = {}) {
-  const QByteArray sql = metin.toUtf8();
-  db::Query q(c, db::Statement{"test.sql", sql.constData()});
-  for (auto it = p.cbegin(); it != p.cend(); ++it) q.bind(it.key(), it.value());
-  if (metin.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
-    q.open();
-    q.rowSet()->fetchAll();
-    return q.rowSet();
-  }
-  q.exec();
-  return nullptr;
-}
-QVariant tek(db::Connection& c, const QString& metin, const QVariantMap& p = {}) {
-  auto r = calistir(c, metin, p);
-  return r->fetchedCount() ? r->value(0, 0) : QVariant();
-}
+using testsupport::calistir;
+using testsupport::tek;
 
 class TakipMuadilTest : public testsupport::StandinTest {
  protected:

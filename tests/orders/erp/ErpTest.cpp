@@ -6,6 +6,7 @@
 #include "orders/erp/ErpAriza.h"
 #include "orders/erp/ErpOturumu.h"
 #include "orders/erp/ErpSql.h"
+#include "tests/support/TestSql.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/ScriptedPrompter.h"
@@ -21,22 +22,8 @@ using erp::BelgeTipi;
 using erp::ErpArizasi;
 using erp::ErpOturumu;
 
-db::RowSetPtr calistir(db::Connection& c, const QString& metin, const QVariantMap& p = {}) {
-  const QByteArray sql = metin.toUtf8();
-  db::Query q(c, db::Statement{"test.sql", sql.constData()});
-  for (auto it = p.cbegin(); it != p.cend(); ++it) q.bind(it.key(), it.value());
-  if (metin.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
-    q.open();
-    q.rowSet()->fetchAll();
-    return q.rowSet();
-  }
-  q.exec();
-  return nullptr;
-}
-QVariant tek(db::Connection& c, const QString& metin, const QVariantMap& p = {}) {
-  auto r = calistir(c, metin, p);
-  return r->fetchedCount() ? r->value(0, 0) : QVariant();
-}
+using testsupport::calistir;
+using testsupport::tek;
 
 // The open lines of one ERP order as the closing and merging pages select them.
 const char* const kAcikSatirlar =
