@@ -62,24 +62,10 @@ db::RowSetPtr apBekleyenSiparisImza(ProcContext& c) {
 
 // Whether the session may see the orders of `cari`.
 void cariGerekli(ProcContext& c, const char* proc, const QString& cari) {
-  const int tip = c.oturumTipi();
-  const QString kim = c.oturumKullanicisi().trimmed();
-  bool izin = false;
-  if (tip == 2) {
-    izin = true;
-  } else if (tip == 0) {
-    izin = kim.compare(cari, Qt::CaseInsensitive) == 0 ||
-           db::value::integer(c.scalar(
-               QStringLiteral("SELECT COUNT(*) FROM tb_carisabit a JOIN tb_carisabit b ON b.GRUP_KODU = a.GRUP_KODU"
-                              " WHERE a.CARI_KOD = :KIM AND b.CARI_KOD = :CARI AND TRIM(IFNULL(a.GRUP_KODU, '')) <> ''"),
-               {{"KIM", kim}, {"CARI", cari}})) > 0;
-  } else if (tip == 1) {
-    izin = db::value::integer(c.scalar(
-               QStringLiteral("SELECT COUNT(*) FROM tb_plasiyer p, tb_carisabit k"
-                              " WHERE p.plasiyer_giris_kodu = :KIM AND k.CARI_KOD = :CARI"
-                              " AND (TRIM(IFNULL(p.PLSKISIT, '')) = '' OR k.PLASIYER_KODU = p.PLASIYER_KODU)"),
-               {{"KIM", kim}, {"CARI", cari}})) > 0;
-  }
+  // The session's own login decides, through the same view the tables that check their writers use.
+  const bool izin = c.oturumTipi() == 2 ||
+                    (c.oturumTipi() >= 0 && db::value::integer(c.scalar(QStringLiteral("SELECT COUNT(*) FROM vw_oturum_carileri WHERE CARI_KOD = :CARI"),
+                                                {{"CARI", cari.trimmed()}})) > 0);
   if (!izin) reddet(proc, QStringLiteral("Bu işlem için yetkiniz bulunmamaktadır."));
 }
 

@@ -8,15 +8,7 @@ CREATE INDEX ix_siparisbakiyeislem_acik ON tb_siparisbakiyeislem(durum, cari_kod
 -- own and his linked accounts'; only sales support closes or removes marks. oturum_tipi() is the
 -- login of the writing session (NULL for the server's own connections, which load and repair data).
 CREATE TRIGGER tr_siparisbakiyeislem_ekle BEFORE INSERT ON tb_siparisbakiyeislem
-  WHEN oturum_tipi() IS NOT NULL AND oturum_tipi() <> 2
-   AND NOT (oturum_tipi() = 0 AND (NEW.cari_kod = oturum_kullanicisi() OR EXISTS (
-             SELECT 1 FROM tb_carisabit a JOIN tb_carisabit b ON b.GRUP_KODU = a.GRUP_KODU
-             WHERE a.CARI_KOD = oturum_kullanicisi() AND b.CARI_KOD = NEW.cari_kod
-               AND TRIM(IFNULL(a.GRUP_KODU, '')) <> '')))
-   AND NOT (oturum_tipi() = 1 AND EXISTS (
-             SELECT 1 FROM tb_plasiyer p, tb_carisabit k
-             WHERE p.plasiyer_giris_kodu = oturum_kullanicisi() AND k.CARI_KOD = NEW.cari_kod
-               AND (TRIM(IFNULL(p.PLSKISIT, '')) = '' OR k.PLASIYER_KODU = p.PLASIYER_KODU))) BEGIN
+  WHEN oturum_tipi() IS NOT NULL AND oturum_tipi() <> 2 AND NEW.cari_kod NOT IN (SELECT CARI_KOD FROM vw_oturum_carileri) BEGIN
   SELECT RAISE(ABORT, 'Bu işlem için yetkiniz bulunmamaktadır.'); --
 END;
 CREATE TRIGGER tr_siparisbakiyeislem_degis BEFORE UPDATE ON tb_siparisbakiyeislem
