@@ -213,6 +213,13 @@ void TfrmListeMain::TemsilciGoster() {
   ui->lblTemsilciTel->setText(t->cepTel);
   ui->lblTemsilciMail->setText(t->email);
   ui->grpTemsilci->setToolTip(t->ad + QLatin1Char('\n') + t->cepTel + QLatin1Char('\n') + t->email);
+  int metin = 0;
+  for (QLabel* l : {ui->lblTemsilciAd, ui->lblTemsilciTel, ui->lblTemsilciMail})
+    metin = qMax(metin, l->fontMetrics().horizontalAdvance(l->text()));
+  const QMargins m = ui->lytTemsilci->contentsMargins();
+  ui->grpTemsilci->setMinimumWidth(qBound(160, metin + ui->cxImage2->minimumWidth() + qMax(0, ui->lytTemsilci->horizontalSpacing()) +
+                                                   m.left() + m.right() + 8,
+                                          ui->grpTemsilci->maximumWidth()));
   ui->grpTemsilci->show();
 }
 

@@ -86,13 +86,14 @@ void TfrmListeMain::ArayuzKur() {
   ui->ackCariSecim->setToolTip(QStringLiteral("Cari Rehber"));
   ui->actMusteriBilgileri->setToolTip(QStringLiteral("Müşteri Bilgileri"));
   ui->cxImage2->installEventFilter(this);
-  // The representative's box wraps or cuts long names and addresses instead of widening the bar.
-  for (QLabel* l : {ui->lblTemsilciAd, ui->lblTemsilciTel, ui->lblTemsilciMail}) {
-    l->setWordWrap(true);
+  // The representative's box keeps one line per field, as wide as they need up to a limit, and
+  // cuts what is longer (the hint shows it whole): a wrapped line would make the whole bar taller.
+  for (QLabel* l : {ui->lblTemsilciAd, ui->lblTemsilciTel, ui->lblTemsilciMail})
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  }
   ui->grpTemsilci->setMinimumWidth(160);
   ui->grpTemsilci->setMaximumWidth(300);
+  ui->lytTemsilci->setContentsMargins(6, 2, 6, 2);
+  ui->lytTemsilci->setColumnStretch(0, 1);  // the texts take the room, the picture keeps its own
 
   // The window's shortcuts; the features connect the actions they own.
   for (QAction* a : {ui->actTemizle, ui->ackIskonto, ui->actFooter, ui->ackHizliArama, ui->ackSepet, ui->ackResim,

@@ -20,6 +20,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -187,7 +188,7 @@ class TAramaSayfasi : public QWidget {
   QLabel *m_lblMarka, *m_lblEuro, *m_lblDolar;
   QWidget* m_pnlSearchNew;
   QWidget* m_pnlLejant;
-  QGroupBox* m_grpDoviz;
+  QFrame* m_grpDoviz;
   QTabWidget* m_pgcArama;
   grid::Grid* m_grid;
   QGroupBox* m_pnlIskonto;

@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -47,6 +49,7 @@ void TAramaSayfasi::lejantKur() {
   m_pnlLejant->setObjectName(QStringLiteral("pnlLejant"));
   auto* h = new QHBoxLayout(m_pnlLejant);
   h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(2);  // a picture beside its text; the entries are set apart below
   const struct {
     const char* ad;
     int resim;
@@ -65,13 +68,22 @@ void TAramaSayfasi::lejantKur() {
     metin->setObjectName(QLatin1String(l.ad));
     h->addWidget(resim);
     h->addWidget(metin);
-    h->addSpacing(8);
+    h->addSpacing(6);
   }
   h->addStretch(1);
-  m_grpDoviz = new QGroupBox(QStringLiteral("Döviz Kurları"), m_pnlLejant);
+  // The rates sit on the legend's line, captioned in front rather than above: a titled box would
+  // make the line half as high again.
+  m_grpDoviz = new QFrame(m_pnlLejant);
   m_grpDoviz->setObjectName(QStringLiteral("grpDoviz"));
+  m_grpDoviz->setFrameShape(QFrame::StyledPanel);
   auto* d = new QHBoxLayout(m_grpDoviz);
-  d->setContentsMargins(6, 0, 6, 0);
+  d->setContentsMargins(6, 1, 6, 1);
+  auto* baslik = new QLabel(QStringLiteral("Döviz Kurları :"), m_grpDoviz);
+  baslik->setObjectName(QStringLiteral("lblDovizKurlari"));
+  QFont kalin = baslik->font();
+  kalin.setBold(true);
+  baslik->setFont(kalin);
+  d->addWidget(baslik);
   m_lblEuro = new QLabel(m_grpDoviz);
   m_lblDolar = new QLabel(m_grpDoviz);
   d->addWidget(m_lblEuro);
@@ -88,6 +100,12 @@ void TAramaSayfasi::listeKur() {
   m_pgcArama->addTab(m_grid, QStringLiteral("Stok Listesi"));
   QTableView* v = m_grid->view();
   v->horizontalHeader()->setMinimumHeight(35);
+  // However short the screen, the list keeps room for this many rows: what sits above it (the
+  // banners) gives way first.
+  constexpr int kEnAzSatir = 6;
+  m_pgcArama->setMinimumHeight(m_pgcArama->tabBar()->sizeHint().height() + 35 +
+                               kEnAzSatir * v->verticalHeader()->defaultSectionSize() +
+                               v->horizontalScrollBar()->sizeHint().height() + 2 * v->frameWidth() + 4);
   v->setCursor(Qt::PointingHandCursor);
   v->setStyleSheet(QStringLiteral("QTableView { gridline-color: #ebebeb; }"));  // 15461355
   m_grid->setRowStyler(&satirStili);
@@ -178,15 +196,21 @@ QWidget* TAramaSayfasi::kontrol(const QString& name) const {
 void TAramaSayfasi::bilgiPaneliKur() {
   m_pnlIskonto = new QGroupBox(QStringLiteral("Ürün Bilgileri (F12)"), this);
   m_pnlIskonto->setObjectName(QStringLiteral("pnlIskonto"));
+  // Tight rows: the panel sits under the stock list and every pixel it takes is the list's.
   auto* h = new QHBoxLayout(m_pnlIskonto);
+  h->setContentsMargins(6, 2, 6, 4);
   auto* alanlar = new QGridLayout;
+  alanlar->setVerticalSpacing(1);
   auto* p123 = new QWidget(m_pnlIskonto);
   p123->setObjectName(QStringLiteral("pnlIsk123"));
   auto* p456 = new QWidget(m_pnlIskonto);
   p456->setObjectName(QStringLiteral("pnlIsk456"));
   auto* g123 = new QGridLayout(p123);
   auto* g456 = new QGridLayout(p456);
-  for (QGridLayout* g : {g123, g456}) g->setContentsMargins(0, 0, 0, 0);
+  for (QGridLayout* g : {g123, g456}) {
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(1);
+  }
   int satir = 0;
   for (const auto& a : kBilgiAlanlari) {
     auto* baslik = new QLabel(QString::fromUtf8(a[2]), m_pnlIskonto);
@@ -217,7 +241,7 @@ void TAramaSayfasi::bilgiPaneliKur() {
   m_memoBilgi->setReadOnly(true);
   m_memoBilgi->setTextInteractionFlags(Qt::NoTextInteraction);  // nothing to select, drag or copy
   m_memoBilgi->setContextMenuPolicy(Qt::NoContextMenu);
-  m_memoBilgi->setMaximumHeight(90);
+  m_memoBilgi->setMaximumHeight(76);
   m_memoBilgi->installEventFilter(this);
   h->addWidget(m_memoBilgi, 1);
   m_pnlIskonto->hide();

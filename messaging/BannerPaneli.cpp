@@ -44,10 +44,11 @@ TBannerPaneli::TBannerPaneli(QWidget* pnlFooter, QTimer& tmrBannerLeft, QTimer& 
   serit(BannerKonum::Alt).timer = &tmrFooter;
 
   // Top: two 345 x 152 pictures side by side on white, then a disabled box that fills the rest.
+  // The panel is given its height by the page (up to kUstYukseklik); the pictures follow it.
   m_pnlBanner = new QFrame;
   m_pnlBanner->setObjectName(QStringLiteral("pnlBanner"));
   m_pnlBanner->setStyleSheet(QStringLiteral("#pnlBanner { background: white; }"));
-  m_pnlBanner->setFixedHeight(156);
+  m_pnlBanner->setMaximumHeight(kUstYukseklik);
   m_pnlBanner->hide();  // shown once a load brings pictures
   auto* ust = new QHBoxLayout(m_pnlBanner);
   ust->setContentsMargins(2, 2, 2, 2);
@@ -147,14 +148,27 @@ void TBannerPaneli::goster(BannerKonum k) {
   Serit& s = serit(k);
   const BannerKaydi* r = s.mantik.gecerli();
   // A strip without pictures hides; the top panel goes when both banners are empty.
-  s.resim->setHidden(!r);
-  if (k != BannerKonum::Alt)
-    m_pnlBanner->setHidden(serit(BannerKonum::Sol).resim->isHidden() && serit(BannerKonum::Sag).resim->isHidden());
+  if (k == BannerKonum::Alt)
+    s.resim->setHidden(!r);
+  else
+    ustResimleriGoster();
   if (!r) {
     s.resim->clear();
     return;
   }
   s.resim->setPixmap(QPixmap::fromImage(r->resim));
+}
+
+void TBannerPaneli::ustResimleriGoster() {
+  const bool sol = serit(BannerKonum::Sol).mantik.gecerli();
+  const bool sag = serit(BannerKonum::Sag).mantik.gecerli();
+  // Whether the panel shows depends on the pictures alone: a panel with no room stays in its
+  // place at no height, so it comes back as soon as the window gives it room again.
+  m_pnlBanner->setHidden(!sol && !sag);
+  serit(BannerKonum::Sol).resim->setVisible(sol && m_ustSigiyor);
+  serit(BannerKonum::Sag).resim->setVisible(sag && m_ustSigiyor);
+  m_btnNext->setVisible(m_ustSigiyor);
+  m_btnPrior->setVisible(m_ustSigiyor);
 }
 
 void TBannerPaneli::ciftTiklama(BannerKonum k) {
@@ -207,6 +221,17 @@ bool TBannerPaneli::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TBannerPaneli::FormResize() {
+  // The top pictures keep their 345 x 152 shape at the panel's height.
+  const int ph = m_pnlBanner->height() - 4;
+  const bool sigiyor = m_pnlBanner->height() >= kUstEnAz;
+  if (sigiyor) {
+    const QSize boyut(ph * 345 / 152, ph);
+    for (BannerKonum k : {BannerKonum::Sol, BannerKonum::Sag}) serit(k).resim->setFixedSize(boyut);
+  }
+  if (sigiyor != m_ustSigiyor) {
+    m_ustSigiyor = sigiyor;
+    ustResimleriGoster();
+  }
   const int w = m_pnlBanner->width();
   if (w >= 250) {
     const int y = m_pnlBanner->height() - m_btnNext->height() - 4;

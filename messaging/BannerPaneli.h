@@ -36,6 +36,10 @@ class TBannerPaneli : public QObject {
   ~TBannerPaneli() override;
 
   QFrame* pnlBanner() const { return m_pnlBanner; }
+  // The top panel's full height (two 345 x 152 pictures) and the least at which its pictures are
+  // still worth showing; on a shorter panel they shrink in proportion, below it they hide.
+  static constexpr int kUstYukseklik = 156;
+  static constexpr int kUstEnAz = 60;
   // Where the pictures' connections are opened: the company connection's source.
   void setBannerConnection(std::function<db::DataSource()> f) { m_kaynak = std::move(f); }
   void setTekrar(int bannerLeftTekrar, int bannerRightTekrar, int footherTekrar);
@@ -94,6 +98,8 @@ class TBannerPaneli : public QObject {
   void yuklemeBitti(BannerKonum k, int nesil, const BannerSonucu& sonuc);
   void ciftTiklama(BannerKonum k);
   void goster(BannerKonum k);
+  // The top pictures have a picture to show and room to show it.
+  void ustResimleriGoster();
 
   Serit m_seritler[3];
   std::function<db::DataSource()> m_kaynak;
@@ -101,4 +107,5 @@ class TBannerPaneli : public QObject {
   QWidget* m_pnlFooter = nullptr;
   QToolButton *m_btnNext = nullptr, *m_btnPrior = nullptr, *m_btnFooterNext = nullptr, *m_btnFooterPrior = nullptr;
   bool m_kapandi = false;
+  bool m_ustSigiyor = true;  // the top panel is high enough for its pictures
 };

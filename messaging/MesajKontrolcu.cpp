@@ -6,13 +6,13 @@
 #include "messaging/BannerPaneli.h"
 #include "messaging/Mesajlasma.h"
 #include "ui/common/Cerceve.h"
+#include "ui/common/SeritYerlesimi.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 TMesajKontrolcu::TMesajKontrolcu(TCerceve& cerceve) : TKontrolcu(cerceve) {
   m_tmrReklam.setInterval(405000);
@@ -41,14 +41,10 @@ void TMesajKontrolcu::kur() {
   connect(&m_tmrBannerRight, &QTimer::timeout, banner, &TBannerPaneli::tmrBannerRightTimer);
   connect(&m_tmrFooter, &QTimer::timeout, banner, &TBannerPaneli::tmrFooterTimer);
 
-  // The top banners head the search page; the search itself follows them in the same column.
-  QWidget* tabArama = yer("tabArama");
-  auto* l = qobject_cast<QVBoxLayout*>(tabArama->layout());
-  if (!l) {
-    l = new QVBoxLayout(tabArama);
-    l->setContentsMargins(0, 0, 0, 0);
-  }
-  l->insertWidget(0, banner->pnlBanner());
+  // The top banners head the search page and give way to it on a short screen: the search keeps
+  // its least height, the banners shrink into what is left and go when too little is.
+  TSeritYerlesimi::yerlestir(yer("tabArama"), banner->pnlBanner(), TBannerPaneli::kUstYukseklik,
+                             TBannerPaneli::kUstEnAz);
   sahiplen(banner->pnlBanner());
   connect(banner, &TBannerPaneli::aramaIstendi, this, &TMesajKontrolcu::aramaIstendi);
   connect(banner, &TBannerPaneli::linkAcilsin, this, [](const QUrl& u) { QDesktopServices::openUrl(u); });

@@ -108,7 +108,7 @@ void TBakiyeDenetcisi::siparisSekmesiKur() {
       {{QStringLiteral("CARKODS"), [this] { return QVariant(m_b.user.CariKodu); }},
        {QStringLiteral("ILKTARIH"), [this] { return QVariant(QDateTime(m_ilk->date(), QTime(0, 0))); }},
        {QStringLiteral("SONTARIH"), [this] { return QVariant(QDateTime(m_son->date(), QTime(23, 59, 59))); }}},
-      {{"FISNO", "Sipariş No", 130}, {"sthar_tarih", "Tarihi", 80, K::Date}, {"stok_kodu", "Stok Kodu", 110},
+      {{"FISNO", "Sipariş No", 150}, {"sthar_tarih", "Tarihi", 80, K::Date}, {"stok_kodu", "Stok Kodu", 110},
        {"stok_Adi", "Stok Adı", 220}, {"URETICI_KODU", "Üretici Kodu", 100}, {"MARKA", "Marka", 90},
        {"muadil", "Muadil", 50}, {"STOK_DURUM", "Stok Durumu", 85}, miktar("STOK_BAKIYE", "Bakiye").hidden(),
        miktar("STHAR_GCMIK", "Sipariş Miktarı"), miktar("TESLIMMIK", "Gönderilen Miktar"),

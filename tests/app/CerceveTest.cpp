@@ -15,6 +15,7 @@
 #include "core/Properties.h"
 #include "core/db/Query.h"
 #include "messaging/MesajKontrolcu.h"
+#include "messaging/BannerPaneli.h"
 #include "messaging/Mesajlasma.h"
 #include "messaging/WebSayfalari.h"
 #include "support/Hata.h"
@@ -32,10 +33,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -202,6 +207,67 @@ TEST_F(CerceveTest, WindowFitsA1366By768ScreenAtEveryProfile) {
                                                                        QLatin1String(sayfa)));
       }
       frm->hide();
+    }
+  }
+}
+
+// On a short screen the stock list keeps room for its rows whatever sits above it: the top
+// banners shrink into what is left in their own proportions, go when too little is, and come back
+// at full size when the window grows again.
+TEST_F(CerceveTest, TheBannersGiveWayToTheStockListOnAShortScreen) {
+  girisYap(standin::demo::kCustomer, 1);
+  MusteriYukle(data.dbSirket, *App().user, QString::fromLatin1(standin::demo::kCustomer));
+  ScriptedPrompter prompter;
+  prompter.answers({true, true, true, true});
+  frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->setGosterici([](TfrmBildirim&) {});
+  frm->GirisSonrasi();
+  ASSERT_TRUE(App().GirisBasarili);
+  TBannerPaneli* banner = frm->kontrolcu<TMesajKontrolcu>()->mesajlasma()->banner();
+  grid::Grid* liste = frm->kontrolcu<katalog::TAramaKontrolcu>()->aramaSayfasi()->grdArama();
+  frm->show();
+  QWidget* tabArama = frm->findChild<QWidget*>(QStringLiteral("tabArama"));
+  auto boyut = [&](int yukseklik) {
+    frm->resize(1366, yukseklik);
+    QApplication::processEvents();
+    frm->sayfayaGec(tabArama);  // the start-up's answered questions may have opened another page
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  };
+  auto satirlar = [&] { return liste->view()->viewport()->height() / liste->view()->verticalHeader()->defaultSectionSize(); };
+
+  QSignalSpy yuklendi(banner, &TBannerPaneli::yuklendi);
+  for (int i = 0; i < 100 && !(banner->seridi(BannerKonum::Sol).gecerli() && banner->seridi(BannerKonum::Sag).gecerli()); ++i)
+    yuklendi.wait(50);
+  ASSERT_TRUE(banner->seridi(BannerKonum::Sol).gecerli() && banner->seridi(BannerKonum::Sag).gecerli());
+  QLabel* sol = banner->resim(BannerKonum::Sol);
+  QLabel* sag = banner->resim(BannerKonum::Sag);
+
+  enum Banner { Tam, Kucuk, Yok };
+  const struct {
+    int yukseklik;
+    Banner banner;
+  } durumlar[] = {{1000, Tam}, {768, Kucuk}, {700, Yok}, {1000, Tam}};
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.yukseklik);
+    boyut(d.yukseklik);
+    EXPECT_GE(satirlar(), 6) << "the stock list keeps its rows";
+    EXPECT_TRUE(banner->pnlBanner()->isVisible()) << "the panel keeps its place, to come back";
+    switch (d.banner) {
+      case Tam:
+        EXPECT_EQ(sol->size(), QSize(345, 152));
+        EXPECT_EQ(sag->size(), QSize(345, 152));
+        EXPECT_TRUE(sol->isVisible() && sag->isVisible());
+        break;
+      case Kucuk:
+        EXPECT_TRUE(sol->isVisible() && sag->isVisible());
+        EXPECT_LT(sol->height(), 152);
+        EXPECT_GE(banner->pnlBanner()->height(), TBannerPaneli::kUstEnAz);
+        EXPECT_NEAR(sol->width(), sol->height() * 345 / 152, 1) << "the pictures keep their shape";
+        EXPECT_EQ(sag->size(), sol->size());
+        break;
+      case Yok:
+        EXPECT_FALSE(sol->isVisible() || sag->isVisible() || banner->btnNext()->isVisible());
+        EXPECT_LT(banner->pnlBanner()->height(), TBannerPaneli::kUstEnAz);
+        break;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/PropertyStore.h"
 #include "ui/common/grid/GridDelegates.h"
+#include "ui/common/grid/GridHeader.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -164,6 +165,55 @@ TEST(Grid, RowsOnTheScreenGrowToTheirText) {
   g->fitVisibleRows();
   EXPECT_GT(satirlar->sectionSize(n - 2), normal);
   EXPECT_EQ(satirlar->sectionSize(n / 2), normal) << "never on the screen: never measured";
+}
+
+// A caption wider than its column breaks at the space that balances its two lines, and the header
+// grows to two lines while a shown caption is broken; widened again, it goes back to one.
+TEST(Grid, CaptionsWiderThanTheirColumnBreakOntoTwoLines) {
+  auto g = gridtest::makeGrid(gridtest::rows(3));
+  auto* baslik = dynamic_cast<grid::GridHeader*>(g->view()->horizontalHeader());
+  ASSERT_NE(baslik, nullptr);
+  const QFontMetrics fm = baslik->fontMetrics();
+  const QString uzun = QStringLiteral("Gönderilen Miktar");
+  const struct {
+    const char* baslik;
+    int genislik;
+    const char* beklenen;
+  } durumlar[] = {
+      {"Gönderilen Miktar", 1000, "Gönderilen Miktar"},      // fits: unchanged
+      {"Gönderilen Miktar", 20, "Gönderilen\nMiktar"},       // the only space
+      {"MİN. SİP. ADET", 20, "MİN. SİP.\nADET"},            // the best-balanced of two spaces
+      {"Tes.Cari Kodu", 20, "Tes.Cari\nKodu"},
+      {"ORJİNALKODU", 20, "ORJİNALKODU"},                     // no space: stays one line
+      {"Kalan  Miktar ", 20, "Kalan\nMiktar"},               // blanks at the break are dropped
+  };
+  for (const auto& d : durumlar)
+    EXPECT_EQ(grid::basligiBol(QString::fromUtf8(d.baslik), fm, d.genislik), QString::fromUtf8(d.beklenen))
+        << d.baslik << " in " << d.genislik;
+
+  g->setColumnCaption("MIKTAR", uzun);
+  g->setColumnWidth("MIKTAR", fm.horizontalAdvance(uzun) + 60);
+  g->resize(900, 300);
+  g->show();
+  QApplication::processEvents();
+  const int tekSatir = baslik->height();
+  const int c = g->columnIndex("MIKTAR");
+  EXPECT_EQ(baslik->gosterilenBaslik(c), uzun);
+
+  g->setColumnWidth("MIKTAR", fm.horizontalAdvance(QStringLiteral("Gönderilen")) + 20);
+  QApplication::processEvents();
+  EXPECT_EQ(baslik->gosterilenBaslik(c), QStringLiteral("Gönderilen\nMiktar"));
+  EXPECT_GE(baslik->height(), tekSatir + fm.lineSpacing()) << "room for both lines";
+  EXPECT_EQ(g->view()->model()->headerData(c, Qt::Horizontal).toString(), uzun) << "the caption itself is unchanged";
+  EXPECT_FALSE(baslik->grab().isNull());  // the broken caption paints
+
+  g->setColumnVisible("MIKTAR", false);
+  QApplication::processEvents();
+  EXPECT_EQ(baslik->height(), tekSatir) << "a hidden column's caption does not hold the header up";
+  g->setColumnVisible("MIKTAR", true);
+  g->setColumnWidth("MIKTAR", fm.horizontalAdvance(uzun) + 60);
+  QApplication::processEvents();
+  EXPECT_EQ(baslik->height(), tekSatir);
 }
 
 }  // namespace

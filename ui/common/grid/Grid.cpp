@@ -2,6 +2,7 @@
 
 #include "ui/common/grid/ExcelExport.h"
 #include "ui/common/grid/GridDelegates.h"
+#include "ui/common/grid/GridHeader.h"
 #include "core/PropertyStore.h"
 
 #include <QAction>
@@ -59,6 +60,9 @@ class GridFooter : public QWidget {
 Grid::Grid(QWidget* parent) : QWidget(parent), m_model(new GridModel(this)) {
   m_stack = new QStackedWidget(this);
   m_view = new QTableView(m_stack);
+  auto* baslik = new GridHeader(m_view);
+  baslik->setSectionsClickable(true);  // as the view's own header
+  m_view->setHorizontalHeader(baslik);
   m_view->setModel(m_model);
   m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_view->setSelectionMode(QAbstractItemView::SingleSelection);

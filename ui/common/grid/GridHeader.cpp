@@ -1,0 +1,90 @@
+#include "ui/common/grid/GridHeader.h"
+
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+namespace grid {
+
+QString basligiBol(const QString& baslik, const QFontMetrics& fm, int genislik) {
+  if (fm.horizontalAdvance(baslik) <= genislik) return baslik;
+  int enIyi = -1;
+  int enIyiGenislik = 0;
+  for (int i = baslik.indexOf(QLatin1Char(' ')); i >= 0; i = baslik.indexOf(QLatin1Char(' '), i + 1)) {
+    const int g = qMax(fm.horizontalAdvance(baslik.left(i).trimmed()), fm.horizontalAdvance(baslik.mid(i + 1).trimmed()));
+    if (enIyi < 0 || g < enIyiGenislik) {
+      enIyi = i;
+      enIyiGenislik = g;
+    }
+  }
+  if (enIyi < 0) return baslik;
+  return baslik.left(enIyi).trimmed() + QLatin1Char('\n') + baslik.mid(enIyi + 1).trimmed();
+}
+
+GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+  // A column's width decides whether its caption breaks, and with it the header's height.
+  connect(this, &QHeaderView::sectionResized, this, [this] { bolunmeleriDenetle(); });
+  connect(this, &QHeaderView::sectionCountChanged, this, [this] { bolunmeleriDenetle(); });
+}
+
+int GridHeader::metinGenisligi(int logicalIndex) const {
+  QStyleOptionHeader opt;
+  initStyleOption(&opt);
+  const int kenar = style()->pixelMetric(QStyle::PM_HeaderMargin, &opt, this);
+  return sectionSize(logicalIndex) - 2 * kenar - 2;
+}
+
+QString GridHeader::gosterilenBaslik(int logicalIndex) const {
+  if (!model()) return {};
+  const QString baslik = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+  return basligiBol(baslik, fontMetrics(), metinGenisligi(logicalIndex));
+}
+
+void GridHeader::bolunmeleriDenetle() {
+  const int n = count();
+  QVector<bool> simdi(n);
+  // A section being hidden is reported resized to nothing before it counts as hidden.
+  for (int i = 0; i < n; ++i)
+    simdi[i] = !isSectionHidden(i) && sectionSize(i) > 0 && gosterilenBaslik(i).contains(QLatin1Char('\n'));
+  if (simdi == m_bolunmus) return;
+  m_bolunmus = simdi;
+  // The cached height is dropped and the view lays itself out again.
+  if (n > 0) headerDataChanged(orientation(), 0, n - 1);
+  updateGeometry();
+}
+
+QSize GridHeader::sectionSizeFromContents(int logicalIndex) const {
+  QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
+  if (gosterilenBaslik(logicalIndex).contains(QLatin1Char('\n')))
+    s.setHeight(qMax(s.height(), s.height() + fontMetrics().lineSpacing()));
+  return s;
+}
+
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+  const QString metin = gosterilenBaslik(logicalIndex);
+  // Only a broken caption that has room for its two lines is drawn here.
+  if (!rect.isValid() || !metin.contains(QLatin1Char('\n')) || rect.height() < 2 * fontMetrics().height()) {
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    return;
+  }
+  QStyleOptionHeader opt;
+  initStyleOption(&opt);
+  opt.rect = rect;
+  opt.section = logicalIndex;
+  opt.text = metin;
+  opt.textAlignment = defaultAlignment();
+  opt.iconAlignment = Qt::AlignVCenter;
+  const int gorunen = visualIndex(logicalIndex);
+  const bool ilk = gorunen == 0;
+  const bool son = gorunen == count() - 1;
+  opt.position = ilk && son ? QStyleOptionHeader::OnlyOneSection
+                 : ilk      ? QStyleOptionHeader::Beginning
+                 : son      ? QStyleOptionHeader::End
+                            : QStyleOptionHeader::Middle;
+  const QVariant yazi = model()->headerData(logicalIndex, orientation(), Qt::ForegroundRole);
+  if (yazi.canConvert<QBrush>()) opt.palette.setBrush(QPalette::ButtonText, qvariant_cast<QBrush>(yazi));
+  painter->save();
+  style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+  painter->restore();
+}
+
+}  // namespace grid
