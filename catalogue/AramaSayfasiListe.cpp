@@ -49,7 +49,13 @@ void TAramaSayfasi::lejantKur() {
   m_pnlLejant->setObjectName(QStringLiteral("pnlLejant"));
   auto* h = new QHBoxLayout(m_pnlLejant);
   h->setContentsMargins(0, 0, 0, 0);
-  h->setSpacing(2);  // a picture beside its text; the entries are set apart below
+  // The entries are cut at the right on a narrow screen; the currency rates beside them are not.
+  auto* girdiler = new QWidget(m_pnlLejant);
+  girdiler->setObjectName(QStringLiteral("pnlLejantGirdileri"));
+  girdiler->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* g = new QHBoxLayout(girdiler);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setSpacing(2);  // a picture beside its text; the entries are set apart below
   const struct {
     const char* ad;
     int resim;
@@ -61,16 +67,17 @@ void TAramaSayfasi::lejantKur() {
                 {"lblLejantMuadilYok", 1, "Muadili var Stokta mevcut değil"},
                 {"lblLejantKampanya", -1, "Kampanyalı ürünler"},   {"lblLejantArayiniz", 19, "Arayınız.."}};
   for (const auto& l : lejant) {
-    auto* resim = new QLabel(m_pnlLejant);
+    auto* resim = new QLabel(girdiler);
     resim->setObjectName(QLatin1String(l.ad) + QStringLiteral("Resim"));
     if (l.resim >= 0) resim->setPixmap(katalogSimgesi(l.resim).pixmap(16, 16));
-    auto* metin = new QLabel(QString::fromUtf8(l.metin), m_pnlLejant);
+    auto* metin = new QLabel(QString::fromUtf8(l.metin), girdiler);
     metin->setObjectName(QLatin1String(l.ad));
-    h->addWidget(resim);
-    h->addWidget(metin);
-    h->addSpacing(6);
+    g->addWidget(resim);
+    g->addWidget(metin);
+    g->addSpacing(6);
   }
-  h->addStretch(1);
+  g->addStretch(1);
+  h->addWidget(girdiler, 1);
   // The rates sit on the legend's line, captioned in front rather than above: a titled box would
   // make the line half as high again.
   m_grpDoviz = new QFrame(m_pnlLejant);
