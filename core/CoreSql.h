@@ -15,6 +15,13 @@ inline constexpr db::Statement LoginKontrol{
 // Used by TDataListeModul::YetkiYukle for a customer after login.
 inline constexpr db::Statement CariYetkiGetir{"core.CariYetkiGetir", "EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"};
 
+// Used by TDataListeModul::KullaniciGirisTest after a successful login, on the connection that
+// made it: the key (ANAHTAR) with which the session's further connections take its login.
+inline constexpr db::Statement OturumAnahtari{"core.OturumAnahtari", "EXEC ap_OturumAnahtari :BAGLANTIID"};
+// Run by the company connection first on each further session (reopened, or a long list's own):
+// the session takes the login of BAGLANTIID when ANAHTAR is its key. Returns no rows.
+inline constexpr db::Statement OturumDevam{"core.OturumDevam", "EXEC ap_OturumDevam :BAGLANTIID,:ANAHTAR"};
+
 // Used by TDataListeModul::Logout when the main window closes: ends the login's session.
 inline constexpr db::Statement Logout{"core.Logout", "exec ap_Logout :ID"};
 

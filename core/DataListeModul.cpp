@@ -81,6 +81,7 @@ int TDataListeModul::KullaniciGirisTest(const QString& kod, const QString& sifre
   m_girisKodu = kod;
   const db::DataSource kaynak = p.companyDataSource(uygulamaAdi());
   p.KDatabase = kaynak.database;
+  dbSirket.setSessionInit(std::nullopt);  // a new login: nothing of an earlier one
   dbSirket.close();
   QCoreApplication::processEvents();
   try {
@@ -157,7 +158,10 @@ int TDataListeModul::KullaniciGirisTest(const QString& kod, const QString& sifre
   u.SYedek = q.str(QStringLiteral("SYEDEK"));
   u.IadeYetki = q.str(QStringLiteral("IADEYETKI"));
   fBaglantiID = q.integer(QStringLiteral("BAGLANTIID"));
-  if (sonuc == grBasarili) u.GirisKodu = kod;
+  if (sonuc == grBasarili) {
+    u.GirisKodu = kod;
+    oturumuSurdur();
+  }
 
   // 7.
   return sonuc;
@@ -237,7 +241,29 @@ void TDataListeModul::VarlikKapat() {
 }
 
 void TDataListeModul::Logout() {
+  dbSirket.setSessionInit(std::nullopt);
   db::Query q(dbSirket, sql::core::Logout);
   q.bind(QStringLiteral("ID"), fBaglantiID);
   q.exec();
+}
+
+// The server knows who logged in by the session the login ran on. The company connection opens
+// further sessions: again before a change of customer or after a lost link, and one of its own for
+// a long list. Each of them shows the login's key first and so carries the login, instead of
+// being refused what only this user may do (or priced as somebody else). The server gives the key
+// once, on the login's own session, and keeps only its digest; the program keeps it in memory.
+void TDataListeModul::oturumuSurdur() {
+  try {
+    db::Query q(dbSirket, sql::core::OturumAnahtari);
+    q.bind(QStringLiteral("BAGLANTIID"), fBaglantiID);
+    q.open();
+    const QString anahtar = q.next() ? q.str(QStringLiteral("ANAHTAR")) : QString();
+    if (anahtar.isEmpty()) return;
+    db::Query devam(dbSirket, sql::core::OturumDevam);
+    devam.bind(QStringLiteral("BAGLANTIID"), fBaglantiID).bind(QStringLiteral("ANAHTAR"), anahtar);
+    dbSirket.setSessionInit(devam.request());
+  } catch (const db::DbError&) {
+    // A server without the procedure (its upgrade script not run): the further sessions go
+    // without the login, as they did before.
+  }
 }

@@ -90,6 +90,9 @@ class TDataListeModul : public QObject {
   void programSonlanmali();
 
  private:
+  // Lets the connection's later sessions carry this login (see the definition).
+  void oturumuSurdur();
+
   void varlikYaz(const QByteArray& satir);
   void varlikDusur();
 

@@ -36,8 +36,9 @@ std::pair<QString, QVariantList> positional(const QString& sql, const QVariantMa
 
 QString ProcContext::oturumKullanicisi() const { return m_session ? m_session->kimlik().kullanici : QString(); }
 int ProcContext::oturumTipi() const { return m_session ? m_session->kimlik().tip : -1; }
-void ProcContext::setOturum(const QString& kullanici, int tip) {
-  if (m_session) m_session->setKimlik({kullanici, tip});
+qint64 ProcContext::oturumBaglantiId() const { return m_session ? m_session->kimlik().baglantiId : 0; }
+void ProcContext::setOturum(const QString& kullanici, int tip, qint64 baglantiId) {
+  if (m_session) m_session->setKimlik({kullanici, tip, baglantiId});
 }
 
 void ProcContext::personelGerekli(const char* proc) const {

@@ -24,7 +24,8 @@ class ProcContext {
   // The user logged in on this session, and the user kind (-1 when nobody logged in).
   QString oturumKullanicisi() const;
   int oturumTipi() const;
-  void setOturum(const QString& kullanici, int tip);
+  void setOturum(const QString& kullanici, int tip, qint64 baglantiId = 0);
+  qint64 oturumBaglantiId() const;
   // Refuses the call unless a sales-support user (kind 2) is logged in on this session.
   void personelGerekli(const char* proc) const;
 

@@ -13,7 +13,9 @@ namespace {
 constexpr const char* kKaldirilanlar = "standin_kaldirilan_prosedur";
 }  // namespace
 
-QStringList sozlesmeDisiProsedurler() { return {QStringLiteral("ap_BekleyenSiparisImza")}; }
+QStringList sozlesmeDisiProsedurler() {
+  return {QStringLiteral("ap_BekleyenSiparisImza"), QStringLiteral("ap_OturumAnahtari"), QStringLiteral("ap_OturumDevam")};
+}
 
 void sozlesmeDisiNesneleriKaldir(const QString& file) {
   QSqlDatabase db = openDatabase(file, false);
@@ -26,6 +28,8 @@ void sozlesmeDisiNesneleriKaldir(const QString& file) {
       // Who cancelled an order, and when.
       QStringLiteral("ALTER TABLE tb_siparis DROP COLUMN IPTAL_EDEN"),
       QStringLiteral("ALTER TABLE tb_siparis DROP COLUMN IPTAL_TARIH"),
+      // The session key's digest.
+      QStringLiteral("ALTER TABLE tb_oturum DROP COLUMN OTURUM_ANAHTARI"),
       // The e-document portal's address.
       QStringLiteral("ALTER TABLE tb_ayarlar DROP COLUMN EBELGE_ADRES"),
       // The ERP layer's company and user tables.

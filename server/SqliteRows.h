@@ -36,6 +36,7 @@ class SqliteSession {
   struct Kimlik {
     QString kullanici;  // the login code
     int tip = -1;       // -1 nobody, 0 customer, 1 salesman, 2 sales support
+    qint64 baglantiId = 0;  // the login's tb_oturum row
   };
   const Kimlik& kimlik() const { return m_kimlik; }
   void setKimlik(Kimlik k) { m_kimlik = std::move(k); }

@@ -70,6 +70,9 @@ class Backend {
   // Asks the statement running on this backend to stop; called from another thread (a server
   // session whose client cancelled). The statement then fails. Does nothing by default.
   virtual void interrupt() {}
+  // A statement (without rows) that every further server session this backend opens on its own
+  // runs first, such as a long list's link; null for none. Does nothing by default.
+  virtual void setSessionInit(std::shared_ptr<const Request> init) { (void)init; }
 };
 
 // Backends are made through a registry, so the connection layer names no server library: SQL

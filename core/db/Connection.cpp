@@ -45,7 +45,23 @@ void Connection::open(const DataSource& source) {
   close();
   m_source = source;
   m_backend = makeBackend(source.kind);
+  m_backend->setSessionInit(m_sessionInit);
   m_backend->open(source);
+  runSessionInit();
+}
+
+void Connection::setSessionInit(std::optional<Request> init) {
+  m_sessionInit = init ? std::make_shared<const Request>(std::move(*init)) : nullptr;
+  if (m_backend) m_backend->setSessionInit(m_sessionInit);
+}
+
+void Connection::runSessionInit() {
+  if (!m_sessionInit || !m_backend) return;
+  try {
+    m_backend->exec(*m_sessionInit);
+  } catch (const DbError&) {
+    // The session goes on without it; what needs it is refused by the server and says so.
+  }
 }
 
 void Connection::reopen() { open(m_source); }

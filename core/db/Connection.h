@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace db {
 
@@ -30,13 +31,21 @@ class Connection {
   void rollback();
   bool inTransaction() const { return m_inTransaction; }
 
+  // A statement (without rows) run on every server session of this connection as soon as it opens:
+  // when the connection is opened again, and on the session of its own a long list is read on.
+  // It gives those sessions what the first one was given at the login. Its failure leaves the
+  // session as it is; the statements after it meet the consequence. Empty: none.
+  void setSessionInit(std::optional<Request> init);
+
   // For tests: replaces the backend (e.g. one that fails like a lost link).
   void setBackendForTest(std::unique_ptr<Backend> backend);
 
  private:
   Backend& backend(const char* what);
+  void runSessionInit();
   std::unique_ptr<Backend> m_backend;
   DataSource m_source;
+  std::shared_ptr<const Request> m_sessionInit;
   bool m_inTransaction = false;
 };
 

@@ -552,6 +552,8 @@ class MsSqlBackend : public Backend {
     return res;
   }
 
+  void setSessionInit(std::shared_ptr<const Request> init) override { m_sessionInit = std::move(init); }
+
   void begin() override {
     transaction(&QSqlDatabase::transaction, "BEGIN TRANSACTION");
     m_inTransaction = true;
@@ -624,6 +626,8 @@ class MsSqlBackend : public Backend {
     auto link = std::make_shared<ListLink>();
     try {
       link->name = connectOdbc(m_source);
+      // The link's session starts as the connection's did (the login it carries).
+      if (m_sessionInit) run(*m_sessionInit, Origin(*m_sessionInit, m_source), link);
     } catch (const DbError&) {
       return nullptr;  // the server refuses another session: the list is read here instead
     }
@@ -666,6 +670,7 @@ class MsSqlBackend : public Backend {
   bool m_lost = false;
   bool m_inTransaction = false;
   std::vector<std::shared_ptr<ListLink>> m_lists;  // links for long lists, opened as needed
+  std::shared_ptr<const Request> m_sessionInit;     // run first on every link
 };
 
 }  // namespace

@@ -51,7 +51,9 @@ Query& Query::bind(const QString& name, const QVariant& value) {
   return *this;
 }
 
-Result Query::run() {
+Result Query::run() { return m_connection.exec(request()); }
+
+Request Query::request() const {
   Request r;
   r.statementName = m_name;
   r.text = QString::fromUtf8(m_statement.sql);
@@ -59,7 +61,7 @@ Result Query::run() {
   r.params = m_params;
   r.timeoutSec = m_timeout;
   r.longList = m_longList;
-  return m_connection.exec(r);
+  return r;
 }
 
 void Query::open() {

@@ -48,7 +48,8 @@ class Query : public RowReader {
   void setTimeout(int seconds) { m_timeout = seconds; }
   // Marks a list that may be long (a search over every product): its rows are read as the grid
   // asks, and over SQL Server on a connection of its own so other statements do not wait for it.
-  // The statement must not depend on the session (it may run on another one).
+  // The statement must not depend on what earlier statements did on the session (it may run on
+  // another one, which starts as Connection::setSessionInit says).
   Query& setLongList(bool on = true) {
     m_longList = on;
     return *this;
@@ -57,6 +58,8 @@ class Query : public RowReader {
   void open();
   // Runs a statement without rows; returns the rows affected; throws DbError.
   int exec();
+  // What running it would send, with the values bound so far.
+  Request request() const;
 
  private:
   Result run();

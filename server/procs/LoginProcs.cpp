@@ -1,7 +1,9 @@
 // Login-time procedures: the login check with its session, a customer's permissions, the logout.
 #include "server/Procedures.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QRandomGenerator>
 
 namespace standin {
 namespace {
@@ -74,7 +76,8 @@ db::RowSetPtr loginKontrol(ProcContext& c) {
             {"WANIP", c.str("WANIP")}, {"LANIP", c.str("LANIP")}, {"HDD", c.str("HDDID")},
             {"CPU", c.str("CPUID")}, {"PROD", c.str("PRODUCTID")}, {"NOW", now()}});
     set("BAGLANTIID", c.lastInsertId());
-    c.setOturum(kod, plasiyer ? db::value::integer(row[kLoginColumns.indexOf("KULLANICITIPI")]) : 0);
+    c.setOturum(kod, plasiyer ? db::value::integer(row[kLoginColumns.indexOf("KULLANICITIPI")]) : 0,
+                c.lastInsertId());
   } else {
     c.setOturum(QString(), -1);
   }
@@ -98,6 +101,52 @@ db::RowSetPtr logout(ProcContext& c) {
   return nullptr;
 }
 
+// The digest a session key is kept as: SHA-256 of its text, in upper-case hex (as T-SQL's
+// CONVERT(CHAR(64), HASHBYTES('SHA2_256', @ANAHTAR), 2) writes it).
+QString anahtarOzeti(const QString& anahtar) {
+  return QString::fromLatin1(QCryptographicHash::hash(anahtar.toLatin1(), QCryptographicHash::Sha256).toHex().toUpper());
+}
+
+// The key that lets the session's further connections carry its login: given once, and only on
+// the connection that made the login. The server keeps its digest.
+db::RowSetPtr oturumAnahtari(ProcContext& c) {
+  auto out = std::make_shared<db::MemoryRowSet>(QStringList{"ANAHTAR"});
+  const qint64 id = c.integer("BAGLANTIID");
+  if (id <= 0 || c.oturumBaglantiId() != id) return out;
+  QByteArray rasgele(32, Qt::Uninitialized);
+  QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(rasgele.data()), rasgele.size() / 4);
+  const QString anahtar = QString::fromLatin1(rasgele.toHex().toUpper());
+  if (c.exec(QStringLiteral("UPDATE tb_oturum SET OTURUM_ANAHTARI = :OZET"
+                            " WHERE BAGLANTIID = :ID AND AKTIF = 1 AND OTURUM_ANAHTARI IS NULL"),
+             {{"OZET", anahtarOzeti(anahtar)}, {"ID", id}}) != 1)
+    return out;
+  out->addRow({anahtar});
+  return out;
+}
+
+// A further connection of a session (the connection opened again, or a second one for a long
+// list) takes the session's login when it shows the session's key; anything else leaves it
+// without one. It returns no rows: it runs first on a long list's own connection, which must be
+// free afterwards.
+db::RowSetPtr oturumDevam(ProcContext& c) {
+  const qint64 id = c.integer("BAGLANTIID");
+  auto r = c.select(QStringLiteral("SELECT o.KULLANICI_KODU, o.ISPLASIYER, o.OTURUM_ANAHTARI, p.KULLANICITIPI"
+                                   " FROM tb_oturum o LEFT JOIN tb_plasiyer p ON p.plasiyer_giris_kodu = o.KULLANICI_KODU"
+                                   " WHERE o.BAGLANTIID = :ID AND o.AKTIF = 1"),
+                    {{"ID", id}});
+  bool tamam = false;
+  if (r->fetchMore(1) > 0) {
+    const QString ozet = db::value::str(r->value(0, 2));
+    tamam = !ozet.isEmpty() && !c.str("ANAHTAR").isEmpty() && ozet == anahtarOzeti(c.str("ANAHTAR"));
+    if (tamam) {
+      const bool plasiyer = db::value::integer(r->value(0, 1)) == 1;
+      c.setOturum(db::value::str(r->value(0, 0)), plasiyer ? db::value::integer(r->value(0, 3)) : 0, id);
+    }
+  }
+  if (!tamam) c.setOturum(QString(), -1);
+  return nullptr;
+}
+
 }  // namespace
 
 void registerLoginProcs(ProcRegistry& r) {
@@ -107,6 +156,8 @@ void registerLoginProcs(ProcRegistry& r) {
          loginKontrol});
   r.add({"ap_CariYetkiGetir", {"CARIKOD", {"TERMINALNO", db::ftInteger}}, cariYetkiGetir});
   r.add({"ap_Logout", {{"ID", db::ftInteger}}, logout});
+  r.add({"ap_OturumAnahtari", {{"BAGLANTIID", db::ftInteger}}, oturumAnahtari});
+  r.add({"ap_OturumDevam", {{"BAGLANTIID", db::ftInteger}, "ANAHTAR"}, oturumDevam});
 }
 
 }  // namespace standin

@@ -572,3 +572,74 @@ RETURN
   FROM dbo.tb_tamamlayici_urundetay d
   WHERE d.tamamlayici_id = TRY_CONVERT(INT, @TAMAMLAYICI);
 GO
+
+-- ============================================================================================
+-- ==== 13. A session's further connections: the login's key (tb_oturum.OTURUM_ANAHTARI) ====
+-- ============================================================================================
+-- The program opens its company connection again before a change of customer and after a lost
+-- link, and reads a long list on a connection of its own. Each such connection shows the login's
+-- key first (ap_OturumDevam) and so counts as the login's for dbo.af_PersonelOturumu, instead of
+-- being refused what only sales support may do. The key is given once, on the connection that
+-- made the login (ap_OturumAnahtari); the table keeps only its SHA-256 digest. A connection is
+-- known by its number and the time it was opened, so a later connection that is given the same
+-- number carries nothing. Needs tb_oturum.SPID and dbo.af_PersonelOturumu from section 10.
+IF OBJECT_ID('dbo.tb_oturum', 'U') IS NOT NULL AND COL_LENGTH('dbo.tb_oturum', 'OTURUM_ANAHTARI') IS NULL
+  ALTER TABLE dbo.tb_oturum ADD OTURUM_ANAHTARI CHAR(64) NULL;
+GO
+IF OBJECT_ID('dbo.tb_oturum_baglanti', 'U') IS NULL
+  CREATE TABLE dbo.tb_oturum_baglanti (
+    SPID INT NOT NULL PRIMARY KEY,
+    BAGLANTIID INT NOT NULL,
+    BAGLANTI_ZAMANI DATETIME NOT NULL
+  );
+GO
+
+CREATE OR ALTER PROCEDURE dbo.ap_OturumAnahtari @BAGLANTIID INT
+AS
+BEGIN
+  SET NOCOUNT ON;
+  DECLARE @anahtar VARCHAR(64) = CONVERT(VARCHAR(64), CRYPT_GEN_RANDOM(32), 2);
+  UPDATE dbo.tb_oturum SET OTURUM_ANAHTARI = CONVERT(CHAR(64), HASHBYTES('SHA2_256', @anahtar), 2)
+   WHERE BAGLANTIID = @BAGLANTIID AND SPID = @@SPID AND AKTIF = 1 AND OTURUM_ANAHTARI IS NULL;
+  IF @@ROWCOUNT = 1
+    SELECT @anahtar AS ANAHTAR;
+  ELSE
+    SELECT CAST(NULL AS VARCHAR(64)) AS ANAHTAR WHERE 1 = 0;
+END;
+GO
+
+-- Returns no rows: it runs first on a long list's own connection, which must be free afterwards.
+CREATE OR ALTER PROCEDURE dbo.ap_OturumDevam @BAGLANTIID INT, @ANAHTAR VARCHAR(64)
+AS
+BEGIN
+  SET NOCOUNT ON;
+  DELETE FROM dbo.tb_oturum_baglanti WHERE SPID = @@SPID;
+  IF EXISTS (SELECT 1 FROM dbo.tb_oturum
+              WHERE BAGLANTIID = @BAGLANTIID AND AKTIF = 1 AND OTURUM_ANAHTARI IS NOT NULL
+                AND OTURUM_ANAHTARI = CONVERT(CHAR(64), HASHBYTES('SHA2_256', @ANAHTAR), 2))
+    INSERT INTO dbo.tb_oturum_baglanti (SPID, BAGLANTIID, BAGLANTI_ZAMANI)
+    SELECT @@SPID, @BAGLANTIID, s.login_time FROM sys.dm_exec_sessions s WHERE s.session_id = @@SPID;
+END;
+GO
+
+-- The login on this connection: the one it made, or the one whose key it showed.
+CREATE OR ALTER FUNCTION dbo.af_OturumBaglantiId() RETURNS INT AS
+BEGIN
+  DECLARE @id INT = (SELECT TOP 1 BAGLANTIID FROM dbo.tb_oturum WHERE SPID = @@SPID AND AKTIF = 1);
+  IF @id IS NULL
+    SET @id = (SELECT TOP 1 b.BAGLANTIID FROM dbo.tb_oturum_baglanti b
+                JOIN sys.dm_exec_sessions s ON s.session_id = b.SPID AND s.login_time = b.BAGLANTI_ZAMANI
+                WHERE b.SPID = @@SPID);
+  RETURN @id;
+END;
+GO
+CREATE OR ALTER FUNCTION dbo.af_PersonelOturumu() RETURNS BIT AS
+BEGIN
+  IF EXISTS (SELECT 1 FROM dbo.tb_oturum o
+             JOIN dbo.tb_plasiyer p ON p.plasiyer_giris_kodu = o.KULLANICI_KODU
+             WHERE o.BAGLANTIID = dbo.af_OturumBaglantiId() AND o.AKTIF = 1 AND o.ISPLASIYER = 1
+               AND p.KULLANICITIPI = 2)
+    RETURN 1;
+  RETURN 0;
+END;
+GO

@@ -3,7 +3,9 @@
 // 127.0.0.1.
 #include "tests/login/GirisFixture.h"
 
+#include "catalogue/Arama.h"
 #include "core/Utilities.h"
+#include "core/db/Query.h"
 #include "server/Procedures.h"
 
 #include <QSignalSpy>
@@ -22,6 +24,20 @@ constexpr db::Statement kYetkiYaz{
     "test.YetkiYaz",
     "insert into TB_CARIYETKI (CARI_KOD, TERMINALNO, SIPARIS_GECME, ARAMA_YAPSIN, MIKTAR_GOSTERME, POS_KULLANIM)"
     " values (:kod, 0, 0, 1, 1, 0)"};
+
+constexpr db::Statement kOturumTipi{"test.OturumTipi", "SELECT oturum_tipi() AS TIP"};
+constexpr db::Statement kAnahtar{"test.Anahtar", "EXEC ap_OturumAnahtari :BAGLANTIID"};
+constexpr db::Statement kDevam{"test.Devam", "EXEC ap_OturumDevam :BAGLANTIID,:ANAHTAR"};
+constexpr db::Statement kIlkUrun{"test.IlkUrun", "SELECT STOK_KODU FROM TB_STOKSABIT ORDER BY STOK_KODU LIMIT 1"};
+constexpr db::Statement kPlasiyerCarpani{"test.PlasiyerCarpani",
+                                         "UPDATE tb_plasiyer SET kl_carpan = :C WHERE plasiyer_giris_kodu = :K"};
+
+// The user kind the server sees on a connection (-1: nobody logged in).
+int oturumTipi(db::Connection& c) {
+  db::Query q(c, kOturumTipi);
+  q.open();
+  return q.next() ? q.integer(QStringLiteral("TIP")) : -99;
+}
 
 class DataListeModulTest : public GirisTestBase {};
 
@@ -69,6 +85,7 @@ TEST_F(DataListeModulTest, ErpSifresiYalnizBasariliGiristeAlinir) {
   EXPECT_EQ(data->KullaniciGirisTest(QStringLiteral("PLS01"), QStringLiteral("yanlis"), 0, false), 7);
   EXPECT_TRUE(user->TicarisetUser.isEmpty());
   EXPECT_TRUE(user->TicarisetPassword.isEmpty());
+  standin::registerLoginProcs(standin::ProcRegistry::instance());  // the real login for the next tests
 }
 
 // Permissions: no row leaves everything allowed; a row is applied as the server says.
@@ -89,6 +106,53 @@ TEST_F(DataListeModulTest, YetkiYukle) {
   EXPECT_TRUE(user->Aramayapsin);
   EXPECT_FALSE(y.POS_KULLANIM);
   EXPECT_TRUE(y.MIKTAR_GOSTERME);
+}
+
+// The server knows who logged in by the session the login ran on. The company connection's later
+// sessions carry the login: opened again (before a change of customer, after a lost link) it is
+// still sales support's. The key behind this is given once and only to the login's own session;
+// another connection that shows a wrong key, or any key after the logout, carries nothing.
+TEST_F(DataListeModulTest, LaterSessionsOfTheConnectionCarryTheLogin) {
+  ASSERT_EQ(data->KullaniciGirisTest(QString::fromLatin1(standin::demo::kSupport), QStringLiteral("1234"), 0, false), 0);
+  App().GirisBasarili = true;
+  EXPECT_EQ(oturumTipi(data->dbSirket), 2);
+  ASSERT_TRUE(data->BaglantiKontrol());
+  EXPECT_EQ(oturumTipi(data->dbSirket), 2) << "the reopened connection is still the login's";
+  data->dbSirket.reopen();
+  EXPECT_EQ(oturumTipi(data->dbSirket), 2);
+
+  const QVariantMap id{{"BAGLANTIID", data->fBaglantiID}};
+  EXPECT_FALSE(deger(kAnahtar, id, QStringLiteral("ANAHTAR")).isValid()) << "another connection gets no key";
+  {
+    db::Query q(data->dbSirket, kAnahtar);
+    q.bind(QStringLiteral("BAGLANTIID"), data->fBaglantiID).open();
+    EXPECT_FALSE(q.next()) << "the key is given once";
+  }
+  calistir(kDevam, {{"BAGLANTIID", data->fBaglantiID}, {"ANAHTAR", QStringLiteral("00")}});
+  EXPECT_EQ(oturumTipi(conn), -1) << "a wrong key carries nothing";
+
+  data->Logout();
+  data->dbSirket.reopen();
+  EXPECT_EQ(oturumTipi(data->dbSirket), -1) << "after the logout nothing is carried";
+}
+
+// A long list is read on a session of its own over SQL Server; it is priced for the salesman who
+// logged in (his resale multiplier), as the statements on the connection itself are.
+TEST_F(DataListeModulTest, ALongListIsPricedForTheSalesmanWhoLoggedIn) {
+  const QString plasiyer = QString::fromLatin1(standin::demo::kSalesman);
+  ASSERT_EQ(data->KullaniciGirisTest(plasiyer, QStringLiteral("1234"), 0, false), 0);
+  katalog::AramaKriterleri k;
+  k.metin = deger(kIlkUrun, {}, QStringLiteral("STOK_KODU")).toString();
+  auto fiyat = [&](double carpan) {
+    calistir(kPlasiyerCarpani, {{"C", carpan}, {"K", plasiyer}});
+    const db::RowSetPtr r = katalog::stokAra(data->dbSirket, false, k.parametreler(),
+                                             QString::fromLatin1(standin::demo::kCustomer), true);
+    r->fetchMore(1);
+    return r->fetchedCount() > 0 ? r->value(0, r->columnIndex(QStringLiteral("sizin_fiat"))).toDouble() : 0.0;
+  };
+  const double bir = fiyat(1);
+  ASSERT_GT(bir, 0);
+  EXPECT_NEAR(fiyat(2), 2 * bir, 0.011);
 }
 
 // A connection that cannot be reopened ends the program: the login flag is cleared and the main
