@@ -235,8 +235,9 @@ GO
 -- which gives a restricted salesman his own code whatever was passed (NULL when another
 -- salesman's code was passed, and the procedure then returns nothing), sales support the code
 -- passed, and anybody else NULL. ap_KritikStok and ap_MarkaAlisAnaliz return nothing unless
--- dbo.fn_OturumTipi() is 2. The session's user is the login the program made on this connection
--- (its program name carries the user code, "<code>.t<terminal>.v<version>").
+-- dbo.fn_OturumTipi() is 2. The session's user is the login the program made on this connection.
+-- Defined here from the program name ("<code>.t<terminal>.v<version>"), which any client can set;
+-- section 13 defines both again from the login's own record, which it cannot.
 CREATE OR ALTER FUNCTION dbo.fn_OturumKullanicisi ()
 RETURNS VARCHAR(35)
 AS
@@ -506,7 +507,7 @@ GO
 -- The program writes tb_siparisbakiyeislem with plain statements, so the table checks the writer:
 -- sales support marks any line, a salesman the lines of the customers he serves, a customer his
 -- own and his linked accounts'; only sales support closes or removes marks. Connections of other
--- programs (the ERP, the administrator) carry no user of this program in their name and are not
+-- programs (the ERP, the administrator) made no login of this program and are not
 -- checked. Needs dbo.fn_OturumKullanicisi and dbo.fn_OturumTipi from section 9.
 IF OBJECT_ID('dbo.tb_siparisbakiyeislem', 'U') IS NOT NULL
   EXEC ('CREATE OR ALTER TRIGGER dbo.tr_siparisbakiyeislem_yetki ON dbo.tb_siparisbakiyeislem
@@ -640,6 +641,30 @@ BEGIN
              WHERE o.BAGLANTIID = dbo.af_OturumBaglantiId() AND o.AKTIF = 1 AND o.ISPLASIYER = 1
                AND p.KULLANICITIPI = 2)
     RETURN 1;
+  RETURN 0;
+END;
+GO
+
+-- Who is on a connection, for the lists (section 9) and the marks (section 11): the login
+-- recorded for it, not the program name a client chose. A connection without a login (another
+-- program's) has no user.
+CREATE OR ALTER FUNCTION dbo.fn_OturumKullanicisi ()
+RETURNS VARCHAR(35)
+AS
+BEGIN
+  RETURN (SELECT TOP 1 KULLANICI_KODU FROM dbo.tb_oturum WHERE BAGLANTIID = dbo.af_OturumBaglantiId() AND AKTIF = 1);
+END;
+GO
+CREATE OR ALTER FUNCTION dbo.fn_OturumTipi ()
+RETURNS INT
+AS
+BEGIN
+  DECLARE @kod VARCHAR(35), @plasiyer INT;
+  SELECT TOP 1 @kod = KULLANICI_KODU, @plasiyer = ISPLASIYER FROM dbo.tb_oturum
+   WHERE BAGLANTIID = dbo.af_OturumBaglantiId() AND AKTIF = 1;
+  IF @kod IS NULL RETURN -1;
+  IF @plasiyer = 1
+    RETURN ISNULL((SELECT TOP 1 KULLANICITIPI FROM dbo.tb_plasiyer WHERE plasiyer_giris_kodu = @kod), -1);
   RETURN 0;
 END;
 GO
