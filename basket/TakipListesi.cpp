@@ -5,6 +5,7 @@
 #include "basket/StokBilgi.h"
 #include "basket/TakipSql.h"
 #include "core/ProgramUser.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "ui/common/Prompter.h"
 
@@ -16,23 +17,32 @@ TTakipListesi::TTakipListesi(db::Connection& conn, const TProgramUser& user, con
     : m_conn(conn), m_user(user), m_props(props) {}
 
 TTakipListesi::Ekleme TTakipListesi::ekle(const QString& stokKodu, const QString& miktarMetni) {
-  {
+  auto listede = [&] {
     db::Query q(m_conn, sql::takip::TakipVarMi);
     q.bind(QStringLiteral("CARIKODU"), m_user.CariKodu);
     q.bind(QStringLiteral("STOKKODU"), stokKodu);
     q.open();
-    if (q.next()) {
-      MesajGoster(QStringLiteral("Daha önce Takip listesine eklemişsiniz."), mtDikkat);
-      return Ekleme::ZatenVar;
-    }
-  }
+    return q.next();
+  };
+  auto zatenVar = [] {
+    MesajGoster(QStringLiteral("Daha önce Takip listesine eklemişsiniz."), mtDikkat);
+    return Ekleme::ZatenVar;
+  };
+  if (listede()) return zatenVar();
   const std::optional<double> m = miktarOku(miktarMetni);
   if (!m || *m < 1 || *m > kEnBuyukMiktar || std::floor(*m) != *m) return Ekleme::MiktarHatali;
   db::Query q(m_conn, sql::takip::TakipEkle);
   q.bind(QStringLiteral("CARI_KODU"), m_user.CariKodu);
   q.bind(QStringLiteral("STOK_KODU"), stokKodu);
   q.bind(QStringLiteral("MIKTAR"), *m);
-  q.exec();
+  try {
+    q.exec();
+  } catch (const db::DbError&) {
+    // Another window of the customer listed it between the check and this row: the list's unique
+    // key refused the second one, and the user hears what the check would have said.
+    if (listede()) return zatenVar();
+    throw;
+  }
   return Ekleme::Eklendi;
 }
 

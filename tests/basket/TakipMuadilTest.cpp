@@ -15,6 +15,7 @@
 #include "core/MusteriYukle.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
+#include "core/db/Connection.h"
 #include "core/db/Query.h"
 #include "orders/BakiyeSql.h"
 #include "tests/support/TestSql.h"
@@ -32,6 +33,8 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -155,6 +158,41 @@ TEST_F(TakipMuadilTest, AddingAndDeletingEntriesOfTheCurrentCustomerOnly) {
   EXPECT_TRUE(liste.sil(tek(conn, "SELECT INCKEYNO FROM tb_stoktakiplistesi WHERE CARI_KODU = :C",
                             {{"C", user.CariKodu}}).toInt()));
   EXPECT_EQ(takipSayisi(), 0);
+}
+
+// Two windows of the customer list the same product at once: the one that comes second past the
+// check meets the list's unique key and says what the check says, not a server error.
+TEST_F(TakipMuadilTest, TheSecondOfTwoSimultaneousAddsIsToldItIsListed) {
+  // A connection on which the other window's row lands just before this one's.
+  class ArayaGiren : public db::Backend {
+   public:
+    ArayaGiren(std::unique_ptr<db::Backend> ic, std::function<void()> once) : m_ic(std::move(ic)), m_once(std::move(once)) {}
+    void open(const db::DataSource& s) override { m_ic->open(s); }
+    void close() override { m_ic->close(); }
+    bool isOpen() const override { return m_ic->isOpen(); }
+    db::Result exec(const db::Request& r) override {
+      if (r.statementName == QLatin1String("takip.TakipEkle") && m_once) std::exchange(m_once, nullptr)();
+      return m_ic->exec(r);
+    }
+    db::Result call(const db::Request& r) override { return m_ic->call(r); }
+    void begin() override { m_ic->begin(); }
+    void commit() override { m_ic->commit(); }
+    void rollback() override { m_ic->rollback(); }
+
+   private:
+    std::unique_ptr<db::Backend> m_ic;
+    std::function<void()> m_once;
+  };
+  auto ic = db::makeBackend(database.source().kind);
+  ic->open(database.source());
+  db::Connection ikinci;
+  ikinci.setBackendForTest(std::make_unique<ArayaGiren>(std::move(ic), [&] { takipEkle(urun[0], 3); }));
+
+  sepet::TTakipListesi liste(ikinci, user, props);
+  EXPECT_EQ(liste.ekle(urun[0], "4"), sepet::TTakipListesi::Ekleme::ZatenVar);
+  EXPECT_EQ(prompter.lastMessage(), QStringLiteral("Daha önce Takip listesine eklemişsiniz."));
+  EXPECT_EQ(tek(conn, "SELECT MIKTAR FROM tb_stoktakiplistesi WHERE CARI_KODU = :C AND STOK_KODU = :S",
+                {{"C", user.CariKodu}, {"S", urun[0]}}).toDouble(), 3.0) << "the first one's row stands";
 }
 
 TEST_F(TakipMuadilTest, EquivalentsAddThroughTheBasketRules) {
