@@ -121,7 +121,9 @@ void urunBaglantilariniKur(TfrmListeMain& frm, katalog::TAramaKontrolcu* a, sepe
       const bool var = q.next();
       return std::pair{var ? q.str(QStringLiteral("MUADIL_GRUP")) : QString(), var ? q.str(QStringLiteral("STOK_ADI")) : QString()};
     };
-    raporlar->resimGoster = [&frm, urun](const QString& kod) { resimAc(frm, kod, urun(kod).second, nullptr); };
+    raporlar->resimGoster = [&frm, urun](const QString& kod, grid::Grid* liste) {
+      resimAc(frm, kod, urun(kod).second, liste);
+    };
     raporlar->muadilGoster = [&frm, s, arama, urun](const QString& kod) {
       const QString grup = urun(kod).first;
       if (grup.toLongLong() != 0) muadilAc(frm, s, arama, arama->grdArama(), grup);

@@ -435,7 +435,7 @@ void TRaporSayfalari::urunCiftTiklama(ListPage* l, int row, const QString& field
   const QString kod = r.str(QStringLiteral("stok_kodu"));
   if (kod.isEmpty()) return;
   if (field.compare(QLatin1String("IMG"), Qt::CaseInsensitive) == 0) {
-    if (r.str(QStringLiteral("IMG")).trimmed() == QLatin1String("1") && resimGoster) resimGoster(kod);
+    if (r.str(QStringLiteral("IMG")).trimmed() == QLatin1String("1") && resimGoster) resimGoster(kod, l->grid());
     return;
   }
   // Only the two lists of today's movements open the equivalents from their column.

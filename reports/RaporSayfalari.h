@@ -48,7 +48,8 @@ class TRaporSayfalari : public QObject {
 
   // ---- hooks of the main window ----
   std::function<void(const QString& stokKodu)> sepeteEkle;    // SiparisEkle(kod, "liste")
-  std::function<void(const QString& stokKodu)> resimGoster;   // the picture viewer
+  // The picture viewer, stepping through `liste` (the list it was opened from).
+  std::function<void(const QString& stokKodu, grid::Grid* liste)> resimGoster;
   std::function<void(const QString& stokKodu)> muadilGoster;  // the equivalents dialog
   // The invoice detail window of a bonus row: document number, customer, day and customer name.
   // Until it is set the bonus lists' double-click does nothing and their menu item "Faturayı Aç"

@@ -210,6 +210,29 @@ TEST_F(RaporSayfalariTest, TheChartFollowsTheGridsRows) {
   EXPECT_FALSE(l->chart()->image().isNull());
 }
 
+// A product list's picture column opens the viewer on the list it was clicked in, so that the
+// viewer's "İleri" and "Geri" step through that list's products.
+TEST_F(RaporSayfalariTest, APicturesViewerStepsThroughTheListItWasOpenedFrom) {
+  kur();
+  ListPage* l = raporlar->liste(QStringLiteral("grdBugunGiren"));
+  ASSERT_NE(l, nullptr);
+  auto rows = std::make_shared<db::MemoryRowSet>(QStringList{"stok_kodu", "stok_adi", "IMG"});
+  rows->addRow({QStringLiteral("A1"), QStringLiteral("BİRİNCİ"), QStringLiteral("1")});
+  rows->addRow({QStringLiteral("B2"), QStringLiteral("İKİNCİ"), QStringLiteral("0")});
+  rows->addRow({QStringLiteral("C3"), QStringLiteral("ÜÇÜNCÜ"), QStringLiteral("1")});
+  l->grid()->setRowSet(rows);
+  QStringList acilan;
+  grid::Grid* liste = nullptr;
+  raporlar->resimGoster = [&](const QString& kod, grid::Grid* g) {
+    acilan << kod;
+    liste = g;
+  };
+  emit l->grid()->cellDoubleClicked(2, QStringLiteral("IMG"));
+  emit l->grid()->cellDoubleClicked(1, QStringLiteral("IMG"));  // no picture: nothing opens
+  EXPECT_EQ(acilan, QStringList{QStringLiteral("C3")});
+  EXPECT_EQ(liste, l->grid());
+}
+
 class StokHareketTest : public StandinTest {
  protected:
   void SetUp() override {
