@@ -1,11 +1,20 @@
 #include "app/KavlenaApplication.h"
 
+#include "ui/common/Erisim.h"
+
+#include <QStackedWidget>
 #include <cstdio>
 #include <stdexcept>
 
 KavlenaApplication::KavlenaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool KavlenaApplication::notify(QObject* receiver, QEvent* event) {
+  // A window, or a page of a stack or tab, that comes into view gets its names for assistive
+  // technology; pages are made after the window showed, so both are needed.
+  if (event->type() == QEvent::Show && receiver->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(receiver);
+    if (w->isWindow() || qobject_cast<QStackedWidget*>(w->parentWidget())) ErisimAdlariniTamamla(w);
+  }
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {

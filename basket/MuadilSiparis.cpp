@@ -139,10 +139,14 @@ void TfrmMuadilSiparis::FormShow() {
     auto* miktar = new QLineEdit(QStringLiteral("0"));
     miktar->setObjectName(QStringLiteral("edtMiktar%1").arg(row));
     miktar->setAlignment(Qt::AlignRight);
+    // A screen reader tells the rows' boxes and buttons apart by their product.
+    const QString kod = m_grid->model()->row(row).str(QStringLiteral("STOK_KODU")).trimmed();
+    miktar->setAccessibleName(QStringLiteral("Miktar ") + kod);
     m_grid->view()->setIndexWidget(m_grid->model()->index(row, mk), miktar);
     m_miktar.insert(row, miktar);
     auto* ekle = new QPushButton(QStringLiteral("Ekle"));
     ekle->setObjectName(QStringLiteral("btnEkle%1").arg(row));
+    ekle->setAccessibleName(QStringLiteral("Ekle ") + kod);
     m_grid->view()->setIndexWidget(m_grid->model()->index(row, ek), ekle);
     connect(ekle, &QPushButton::clicked, this, [this, row] { ekleClick(row); });
   }

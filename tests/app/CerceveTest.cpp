@@ -20,6 +20,7 @@
 #include "messaging/WebSayfalari.h"
 #include "support/Hata.h"
 #include "tests/support/AnaPencere.h"
+#include "tests/support/Erisilebilirlik.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/CariKontrolcu.h"
 #include "ui/common/Prompter.h"
@@ -153,7 +154,8 @@ TEST_F(CerceveTest, CustomerChangeRefreshesTheStockList) {
 }
 
 // At every workstation profile the window, with every page it may show, fits a 1366 x 768
-// screen: a frame's title bar and a task bar take about 40 pixels of its height.
+// screen (a frame's title bar and a task bar take about 40 pixels of its height), and a screen
+// reader can name every control on its pages.
 TEST_F(CerceveTest, WindowFitsA1366By768ScreenAtEveryProfile) {
   struct Profil {
     const char* ad;
@@ -196,6 +198,14 @@ TEST_F(CerceveTest, WindowFitsA1366By768ScreenAtEveryProfile) {
       if (auto* w = frm->findChild<QWidget*>(QLatin1String(ad)); w && w->isVisibleTo(frm.get()))
         olcular << QStringLiteral("%1 %2x%3").arg(ad).arg(w->minimumSizeHint().width()).arg(w->minimumSizeHint().height());
     const std::string ayrinti = olcular.join(QStringLiteral(", ")).toStdString();
+    // Every control a user can reach on every page has a name a screen reader can say.
+    frm->show();
+    for (const char* sayfa : {"tabArama", "tabSepet", "tabSiparis", "tabStok", "tabFinans", "tabSatisDestek", "tabPlasiyer"}) {
+      frm->sayfayaGec(frm->findChild<QWidget*>(QLatin1String(sayfa)));
+      QApplication::processEvents();
+      EXPECT_EQ(testsupport::adsizKontroller(frm.get()).join(", ").toStdString(), "") << sayfa;
+    }
+    frm->hide();
     EXPECT_LE(enAz.width(), 1366) << enAz.width() << " x " << enAz.height() << ": " << ayrinti;
     EXPECT_LE(enAz.height(), 728) << enAz.width() << " x " << enAz.height() << ": " << ayrinti;
     if (qEnvironmentVariableIsSet("KAVLENA_SCREENSHOTS")) {

@@ -20,6 +20,7 @@
 #include "orders/BakiyeSql.h"
 #include "tests/support/TestSql.h"
 #include "tests/support/AnaPencere.h"
+#include "tests/support/Erisilebilirlik.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/Resim.h"
 #include "ui/common/ScriptedPrompter.h"
@@ -396,6 +397,7 @@ TEST_F(TakipKontrolcuTest, WindowsFitTheScreen) {
     const QSize boy = goster ? w.frameGeometry().size() : w.size();
     EXPECT_LE(boy.width(), 1366) << ad;
     EXPECT_LE(boy.height(), 768) << ad;
+    if (goster) EXPECT_EQ(testsupport::adsizKontroller(&w).join(", ").toStdString(), "") << ad << ": what a screen reader cannot name";
     if (kaydet) w.grab().save(QStringLiteral("/tmp/takip_%1.png").arg(QLatin1String(ad)));
     if (goster) w.hide();
   };

@@ -9,11 +9,13 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "server/DemoGiris.h"
+#include "tests/support/Erisilebilirlik.h"
 #include "tests/support/StandinFixture.h"
 #include "ui/common/Rehber.h"
 #include "ui/common/ScriptedPrompter.h"
 #include "ui/common/grid/Grid.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSemaphore>
@@ -220,6 +222,20 @@ TEST_F(UrunTanimTest, EveryoneButSalesSupportIsRefusedByTheServer) {
             QStringLiteral("GRUP"));
   EXPECT_EQ(deger(conn, "SELECT d_kelime FROM tb_robot WHERE inckeyno = :K", {{"K", kelime}}).toString(),
             QStringLiteral("KELIME"));
+}
+
+// A screen reader can name every control of the three maintenance windows.
+TEST_F(UrunTanimTest, MaintenanceWindowsNameEveryControl) {
+  ScriptedPrompter prompter;
+  TfrmStokMuadil muadil(conn);
+  TfrmTamamlayici tamamlayici(conn);
+  TfrmRobot robot(conn, QColor());
+  for (QWidget* w : {static_cast<QWidget*>(&muadil), static_cast<QWidget*>(&tamamlayici), static_cast<QWidget*>(&robot)}) {
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testsupport::adsizKontroller(w).join(", ").toStdString(), "") << w->windowTitle().toStdString();
+    w->hide();
+  }
 }
 
 // The equivalence window: three selected products become one new group, one higher than the

@@ -164,6 +164,7 @@ TCariPaneli::TCariPaneli(db::Connection& baglanti, TProgramUser& user, const TPr
   m_btnAra = dugme("btnAra", "Ara");
   m_edtAra = new QLineEdit(this);
   m_edtAra->setObjectName(QStringLiteral("edtAra"));
+  m_edtAra->setAccessibleName(QStringLiteral("Cari Ara"));  // the box has no caption; its button says "Ara"
 
   m_grid = new grid::Grid(this);
   m_grid->setObjectName(QStringLiteral("grdCari"));

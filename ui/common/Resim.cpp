@@ -97,9 +97,11 @@ TfrmResim::TfrmResim(db::Connection& conn, const QString& sStok, const QString& 
   edtStokKodu->setObjectName(QStringLiteral("edtStokKodu"));
   edtStokKodu->setReadOnly(true);
   edtStokKodu->setMaximumWidth(180);
+  edtStokKodu->setAccessibleName(QStringLiteral("Stok Kodu"));
   edtStokAdi = new QLineEdit(sIsim, this);
   edtStokAdi->setObjectName(QStringLiteral("edtStokAdi"));
   edtStokAdi->setReadOnly(true);
+  edtStokAdi->setAccessibleName(QStringLiteral("Ürün Adı"));
   ust->addWidget(edtStokKodu);
   ust->addWidget(edtStokAdi, 1);
   l->addLayout(ust);

@@ -8,10 +8,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
+#include <QTabWidget>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
@@ -376,6 +378,7 @@ void Grid::setCardView(bool on) {
   const int row = currentRow();
   if (on && !m_cards) {
     m_cards = new QListView(m_stack);
+    m_cards->setAccessibleName(m_otomatikAd);
     m_cards->setViewMode(QListView::IconMode);
     m_cards->setResizeMode(QListView::Adjust);
     m_cards->setMovement(QListView::Static);
@@ -419,6 +422,25 @@ void Grid::showColumnChooser(const QPoint& pos) {
     connect(a, &QAction::toggled, this, [this, field](bool on) { setColumnVisible(field, on); });
   }
   menu.exec(m_view->horizontalHeader()->viewport()->mapToGlobal(pos));
+}
+
+// A screen reader names the table by what the user sees around it: the grid's own accessible
+// name when one was given, else the title of its tab, group or window.
+void Grid::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  QString ad = accessibleName();
+  for (const QWidget* w = this; ad.isEmpty() && w; w = w->parentWidget()) {
+    const QWidget* ust = w->parentWidget();
+    if (const auto* grup = qobject_cast<const QGroupBox*>(ust); grup && !grup->title().isEmpty()) ad = grup->title();
+    if (const auto* sekmeler = ust ? qobject_cast<const QTabWidget*>(ust->parentWidget()) : nullptr) {
+      const int i = sekmeler->indexOf(const_cast<QWidget*>(w));
+      if (i >= 0) ad = sekmeler->tabText(i).remove(QLatin1Char('&'));
+    }
+    if (ad.isEmpty() && w->isWindow()) ad = w->windowTitle();
+  }
+  for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_view), static_cast<QAbstractItemView*>(m_cards)})
+    if (v && (v->accessibleName().isEmpty() || v->accessibleName() == m_otomatikAd)) v->setAccessibleName(ad);
+  m_otomatikAd = ad;
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* event) {

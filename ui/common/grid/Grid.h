@@ -121,8 +121,11 @@ class Grid : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  QString m_otomatikAd;  // the accessible name the grid gave its table itself
+
   struct ColumnState {
     int width = 80;
     bool visible = true;
