@@ -16,12 +16,15 @@
 #include "ui/common/grid/Grid.h"
 
 #include <QAction>
+#include <QChartView>
+#include <QValueAxis>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -204,10 +207,24 @@ TEST_F(RaporSayfalariTest, TheChartFollowsTheGridsRows) {
   raporlar->secici(QStringLiteral("cmbMarkaSatisSon"))->setCurrentIndex(ay - 1);
   l->load();
   EXPECT_LE(kontrol(), yillik);
+  // The value axis's labels, as the chart writes them.
+  auto etiketler = [&] {
+    QStringList out;
+    auto* y = qobject_cast<QValueAxis*>(l->chart()->findChild<QChartView*>()->chart()->axes(Qt::Vertical).value(0));
+    if (!y) return out;
+    const int n = y->tickCount();
+    for (int i = 0; i < n; ++i)
+      out << QString::asprintf(y->labelFormat().toLatin1().constData(), y->min() + (y->max() - y->min()) * i / (n - 1));
+    return out;
+  };
+  EXPECT_EQ(etiketler().value(0), QStringLiteral("0")) << "amounts in whole numbers";
   l->clear();
   QCoreApplication::processEvents();
   EXPECT_TRUE(l->chart()->data().categories.isEmpty());
   EXPECT_FALSE(l->chart()->image().isNull());
+  const QStringList bos = etiketler();
+  ASSERT_GE(bos.size(), 2);
+  EXPECT_EQ(QSet<QString>(bos.begin(), bos.end()).size(), bos.size()) << bos.join(' ').toStdString();
 }
 
 // A product list's picture column opens the viewer on the list it was clicked in, so that the

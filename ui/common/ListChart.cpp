@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 ListChartData chartData(const ListChartSpec& spec, const grid::GridModel& model) {
   ListChartData out;
@@ -142,6 +143,12 @@ void ListChart::refresh() {
     }
   }
   y->setRange(enKucuk, enBuyuk > enKucuk ? enBuyuk * 1.05 : enKucuk + 1);
+  // Round steps, each labelled with as many decimals as it needs: whole numbers for amounts, and
+  // no row of equal labels ("0, 0, 1, 1") over a small range such as an empty list's.
+  y->applyNiceNumbers();
+  const double adim = (y->max() - y->min()) / std::max(1, y->tickCount() - 1);
+  const int basamak = adim >= 1 || adim <= 0 ? 0 : int(std::ceil(-std::log10(adim) - 1e-9));
+  y->setLabelFormat(QStringLiteral("%.%1f").arg(basamak));
   QChart* eski = m_view->chart();
   m_view->setChart(chart);
   delete eski;
