@@ -8,6 +8,7 @@
 #include "orders/SiparisBakiyeIslem.h"
 #include "orders/SiparisBirlestirme.h"
 #include "orders/SiparisKapatma.h"
+#include "ui/common/Formats.h"
 #include "ui/common/ListPage.h"
 #include "ui/common/Prompter.h"
 #include "ui/common/grid/Grid.h"
@@ -102,7 +103,10 @@ void TBakiyeDenetcisi::siparisSekmesiKur() {
   const int yil = QDate::currentDate().year();
   m_ilk = new QDateEdit(QDate(yil - 1, 1, 1));
   m_son = new QDateEdit(QDate(yil, 12, 31));
-  for (QDateEdit* d : {m_ilk, m_son}) d->setCalendarPopup(true);
+  for (QDateEdit* d : {m_ilk, m_son}) {
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QString::fromLatin1(fmt::kDateMask));
+  }
   ListPageSpec spec{
       QStringLiteral("grdSiparisBakiye"), sql::bakiye::MSiparisBak,
       {{QStringLiteral("CARKODS"), [this] { return QVariant(m_b.user.CariKodu); }},

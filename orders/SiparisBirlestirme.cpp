@@ -82,6 +82,7 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(PencereBaglami baglam, QWidget* p
   m_edtTarih = new QDateEdit(QDate::currentDate(), this);
   m_edtTarih->setObjectName(QStringLiteral("edtTarih"));
   m_edtTarih->setCalendarPopup(true);
+  m_edtTarih->setDisplayFormat(QString::fromLatin1(fmt::kDateMask));
   alt->addWidget(m_edtTarih);
   auto* bugun = new QToolButton(this);
   bugun->setText(QStringLiteral("Bugün"));

@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -198,6 +199,9 @@ TEST_F(CerceveTest, WindowFitsA1366By768ScreenAtEveryProfile) {
       if (auto* w = frm->findChild<QWidget*>(QLatin1String(ad)); w && w->isVisibleTo(frm.get()))
         olcular << QStringLiteral("%1 %2x%3").arg(ad).arg(w->minimumSizeHint().width()).arg(w->minimumSizeHint().height());
     const std::string ayrinti = olcular.join(QStringLiteral(", ")).toStdString();
+    // Dates are written the Turkish way on every page, whatever the system's language.
+    for (QDateTimeEdit* d : frm->findChildren<QDateTimeEdit*>())
+      EXPECT_TRUE(d->displayFormat().startsWith(QLatin1String("dd.MM.yyyy"))) << d->displayFormat().toStdString();
     // Every control a user can reach on every page has a name a screen reader can say.
     frm->show();
     for (const char* sayfa : {"tabArama", "tabSepet", "tabSiparis", "tabStok", "tabFinans", "tabSatisDestek", "tabPlasiyer"}) {
