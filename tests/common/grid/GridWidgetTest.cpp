@@ -57,6 +57,13 @@ TEST(Grid, ColumnWidthsAndVisibilityComeBackFromTheUsersSettings) {
   // Hidden columns keep their width for when they come back.
   g->setColumnVisible("ISK", true);
   EXPECT_EQ(g->view()->horizontalHeader()->sectionSize(g->columnIndex("ISK")), 40);
+  // The declared widths come back on request; what is shown stays as chosen.
+  const int tanimli = gridtest::columns()[g->columnIndex("STOK_ADI")].width;
+  g->resetColumnWidths();
+  EXPECT_EQ(g->columnWidth("STOK_ADI"), tanimli);
+  EXPECT_EQ(g->view()->horizontalHeader()->sectionSize(g->columnIndex("STOK_ADI")), tanimli);
+  EXPECT_TRUE(g->isColumnVisible("NOT"));
+  EXPECT_FALSE(g->isColumnVisible("RENK"));
 }
 
 // Remembered layouts live in the user's one store of control properties: a dialog's grid writes

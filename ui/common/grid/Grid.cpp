@@ -421,7 +421,15 @@ void Grid::showColumnChooser(const QPoint& pos) {
     const QString field = col.field;
     connect(a, &QAction::toggled, this, [this, field](bool on) { setColumnVisible(field, on); });
   }
+  menu.addSeparator();
+  connect(menu.addAction(QStringLiteral("Varsayılan Sütun Genişlikleri")), &QAction::triggered, this,
+          &Grid::resetColumnWidths);
   menu.exec(m_view->horizontalHeader()->viewport()->mapToGlobal(pos));
+}
+
+void Grid::resetColumnWidths() {
+  for (int c = 0; c < m_state.size() && c < m_model->columnCount(); ++c)
+    setColumnWidth(m_model->column(c).field, m_model->column(c).width);
 }
 
 // A screen reader names the table by what the user sees around it: the grid's own accessible

@@ -66,6 +66,9 @@ class Grid : public QWidget {
   QStringList chooserCaptions() const;
   bool isColumnVisible(const QString& field) const;
   void setColumnWidth(const QString& field, int width);
+  // Every column back to its declared width (the column chooser's last entry): a width the user
+  // or an earlier version remembered may be narrower than the column's content is now.
+  void resetColumnWidths();
   int columnWidth(const QString& field) const;  // also of a hidden column
   // Model columns the user sees, in screen order.
   QList<int> visibleColumns() const;
