@@ -214,6 +214,15 @@ TEST(Grid, CaptionsWiderThanTheirColumnBreakOntoTwoLines) {
   EXPECT_EQ(g->view()->model()->headerData(c, Qt::Horizontal).toString(), uzun) << "the caption itself is unchanged";
   EXPECT_FALSE(baslik->grab().isNull());  // the broken caption paints
 
+  EXPECT_EQ(baslik->cizilecekBaslik(c, 2 * fm.height()), QStringLiteral("Gönderilen\nMiktar"));
+  EXPECT_FALSE(baslik->cizilecekBaslik(c, fm.height()).contains('\n')) << "a header held to one line";
+  // A caption with no space to break at is cut at its end, not at both.
+  g->setColumnCaption("ISK", QStringLiteral("ORJİNALKODU"));
+  g->setColumnWidth("ISK", fm.horizontalAdvance(QStringLiteral("ORJİN")) + 20);
+  const QString kesik = baslik->cizilecekBaslik(g->columnIndex("ISK"), 100);
+  EXPECT_TRUE(kesik.startsWith(QStringLiteral("ORJ")) && kesik.endsWith(QChar(0x2026))) << kesik.toStdString();
+  EXPECT_FALSE(baslik->grab().isNull());
+
   g->setColumnVisible("MIKTAR", false);
   QApplication::processEvents();
   EXPECT_EQ(baslik->height(), tekSatir) << "a hidden column's caption does not hold the header up";

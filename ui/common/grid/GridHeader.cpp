@@ -30,13 +30,22 @@ int GridHeader::metinGenisligi(int logicalIndex) const {
   QStyleOptionHeader opt;
   initStyleOption(&opt);
   const int kenar = style()->pixelMetric(QStyle::PM_HeaderMargin, &opt, this);
-  return sectionSize(logicalIndex) - 2 * kenar - 2;
+  return sectionSize(logicalIndex) - 2 * kenar;  // as the style lays the label out
 }
 
 QString GridHeader::gosterilenBaslik(int logicalIndex) const {
   if (!model()) return {};
   const QString baslik = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
   return basligiBol(baslik, fontMetrics(), metinGenisligi(logicalIndex));
+}
+
+QString GridHeader::cizilecekBaslik(int logicalIndex, int yukseklik) const {
+  QString metin = gosterilenBaslik(logicalIndex);
+  if (metin.contains(QLatin1Char('\n'))) {
+    if (yukseklik >= 2 * fontMetrics().height()) return metin;
+    metin = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+  }
+  return fontMetrics().elidedText(metin, Qt::ElideRight, qMax(0, metinGenisligi(logicalIndex)));
 }
 
 void GridHeader::bolunmeleriDenetle() {
@@ -60,9 +69,9 @@ QSize GridHeader::sectionSizeFromContents(int logicalIndex) const {
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
-  const QString metin = gosterilenBaslik(logicalIndex);
-  // Only a broken caption that has room for its two lines is drawn here.
-  if (!rect.isValid() || !metin.contains(QLatin1Char('\n')) || rect.height() < 2 * fontMetrics().height()) {
+  // A caption that fits as it is is drawn by the header itself.
+  const QString metin = rect.isValid() ? cizilecekBaslik(logicalIndex, rect.height()) : QString();
+  if (!rect.isValid() || metin == model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString()) {
     QHeaderView::paintSection(painter, rect, logicalIndex);
     return;
   }

@@ -2,8 +2,8 @@
 // The grids' column header. A caption wider than its column is broken onto two lines at the space
 // that balances them best, and the header grows to two lines while any shown caption needs it:
 // narrow numeric columns ("Gönderilen Miktar" at 85 pixels) stay readable instead of losing both
-// ends of their caption. A caption without a space, or a header held lower than two lines, is
-// drawn as before.
+// ends of their caption. A caption without a space, or in a header held lower than two lines, is
+// cut at its end with "…" instead.
 #include <QHeaderView>
 #include <QVector>
 
@@ -19,8 +19,11 @@ class GridHeader : public QHeaderView {
  public:
   explicit GridHeader(QWidget* parent = nullptr);
 
-  // The caption of a section as drawn (with its line break when it is broken).
+  // The caption of a section as laid out (with its line break when it is broken).
   QString gosterilenBaslik(int logicalIndex) const;
+  // What a section `yukseklik` pixels high draws: the broken caption when both lines fit, else one
+  // line, cut with "…" where it is wider than the column (its hint shows it whole).
+  QString cizilecekBaslik(int logicalIndex, int yukseklik) const;
 
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
