@@ -230,6 +230,18 @@ TEST(Grid, CaptionsWiderThanTheirColumnBreakOntoTwoLines) {
   g->setColumnWidth("MIKTAR", fm.horizontalAdvance(uzun) + 60);
   QApplication::processEvents();
   EXPECT_EQ(baslik->height(), tekSatir);
+
+  // A caption set after the widths is broken as well.
+  g->setColumnWidth("MIKTAR", fm.horizontalAdvance(QStringLiteral("Gönderilen")) + 20);
+  g->setColumnCaption("MIKTAR", QStringLiteral("Miktar"));
+  QApplication::processEvents();
+  EXPECT_EQ(baslik->height(), tekSatir);
+  g->setColumnCaption("MIKTAR", uzun);
+  QApplication::processEvents();
+  EXPECT_GE(baslik->height(), tekSatir + fm.lineSpacing());
+  g->setColumnWidth("MIKTAR", fm.horizontalAdvance(uzun) + 60);
+  QApplication::processEvents();
+  EXPECT_EQ(baslik->height(), tekSatir) << "widened, it is one line again";
 }
 
 }  // namespace

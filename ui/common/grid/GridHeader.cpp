@@ -20,10 +20,10 @@ QString basligiBol(const QString& baslik, const QFontMetrics& fm, int genislik) 
   return baslik.left(enIyi).trimmed() + QLatin1Char('\n') + baslik.mid(enIyi + 1).trimmed();
 }
 
-GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-  // A column's width decides whether its caption breaks, and with it the header's height.
-  connect(this, &QHeaderView::sectionResized, this, [this] { bolunmeleriDenetle(); });
-  connect(this, &QHeaderView::sectionCountChanged, this, [this] { bolunmeleriDenetle(); });
+GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+QString GridHeader::baslik(int logicalIndex) const {
+  return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
 }
 
 int GridHeader::metinGenisligi(int logicalIndex) const {
@@ -34,44 +34,31 @@ int GridHeader::metinGenisligi(int logicalIndex) const {
 }
 
 QString GridHeader::gosterilenBaslik(int logicalIndex) const {
-  if (!model()) return {};
-  const QString baslik = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-  return basligiBol(baslik, fontMetrics(), metinGenisligi(logicalIndex));
+  return basligiBol(baslik(logicalIndex), fontMetrics(), metinGenisligi(logicalIndex));
 }
 
 QString GridHeader::cizilecekBaslik(int logicalIndex, int yukseklik) const {
   QString metin = gosterilenBaslik(logicalIndex);
   if (metin.contains(QLatin1Char('\n'))) {
     if (yukseklik >= 2 * fontMetrics().height()) return metin;
-    metin = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    metin = baslik(logicalIndex);
   }
   return fontMetrics().elidedText(metin, Qt::ElideRight, qMax(0, metinGenisligi(logicalIndex)));
 }
 
-void GridHeader::bolunmeleriDenetle() {
-  const int n = count();
-  QVector<bool> simdi(n);
-  // A section being hidden is reported resized to nothing before it counts as hidden.
-  for (int i = 0; i < n; ++i)
-    simdi[i] = !isSectionHidden(i) && sectionSize(i) > 0 && gosterilenBaslik(i).contains(QLatin1Char('\n'));
-  if (simdi == m_bolunmus) return;
-  m_bolunmus = simdi;
-  // The cached height is dropped and the view lays itself out again.
-  if (n > 0) headerDataChanged(orientation(), 0, n - 1);
-  updateGeometry();
-}
-
+// The header's height is the tallest section's: two lines while a shown caption is broken. The
+// header asks again whenever a width or a caption changes.
 QSize GridHeader::sectionSizeFromContents(int logicalIndex) const {
   QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
   if (gosterilenBaslik(logicalIndex).contains(QLatin1Char('\n')))
-    s.setHeight(qMax(s.height(), s.height() + fontMetrics().lineSpacing()));
+    s.setHeight(s.height() + fontMetrics().lineSpacing());
   return s;
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   // A caption that fits as it is is drawn by the header itself.
   const QString metin = rect.isValid() ? cizilecekBaslik(logicalIndex, rect.height()) : QString();
-  if (!rect.isValid() || metin == model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString()) {
+  if (!rect.isValid() || metin == baslik(logicalIndex)) {
     QHeaderView::paintSection(painter, rect, logicalIndex);
     return;
   }

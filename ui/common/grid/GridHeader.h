@@ -5,7 +5,6 @@
 // ends of their caption. A caption without a space, or in a header held lower than two lines, is
 // cut at its end with "…" instead.
 #include <QHeaderView>
-#include <QVector>
 
 class QFontMetrics;
 
@@ -30,10 +29,8 @@ class GridHeader : public QHeaderView {
   QSize sectionSizeFromContents(int logicalIndex) const override;
 
  private:
+  QString baslik(int logicalIndex) const;  // the model's caption
   int metinGenisligi(int logicalIndex) const;
-  void bolunmeleriDenetle();
-
-  QVector<bool> m_bolunmus;  // which sections were broken at the last check
 };
 
 }  // namespace grid
