@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPrinterInfo>
 #include <QSemaphore>
 #include <cstdio>
 #include <mutex>
@@ -71,6 +72,10 @@ TEST(AktarimEsZamanliTest, TwoClientsTransferTheSameHundredOrdersExactlyOnce) {
       hazir.release();
     }
   };
+  // Qt loads its printer plug-in on the first question about printers, and two threads asking
+  // first at the same moment may each load one (one of them is then never freed). The program asks
+  // from its window's thread only; here the plug-in is loaded before the two clients start.
+  (void)QPrinterInfo::defaultPrinter();
   std::thread t1(calis, std::ref(istemciler[0])), t2(calis, std::ref(istemciler[1]));
   hazir.acquire(2);
   QElapsedTimer toplam;
