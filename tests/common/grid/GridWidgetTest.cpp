@@ -40,6 +40,11 @@ TEST(Grid, ColumnWidthsAndVisibilityComeBackFromTheUsersSettings) {
     g->setColumnVisible("NOT", true);
     g->saveLayout(settings, key);
   }
+  // Only what was changed is written, so columns left alone follow the program's declaration.
+  EXPECT_TRUE(settings.contains(key + "/STOK_ADI/Width"));
+  EXPECT_TRUE(settings.contains(key + "/ISK/Visible"));
+  EXPECT_FALSE(settings.contains(key + "/STOK_KODU/Width"));
+  EXPECT_FALSE(settings.contains(key + "/STOK_ADI/Visible"));
   // Someone wrote the locked column as visible; it must stay out of reach.
   settings.setValue(key + "/RENK/Visible", true);
 
@@ -64,6 +69,10 @@ TEST(Grid, ColumnWidthsAndVisibilityComeBackFromTheUsersSettings) {
   EXPECT_EQ(g->view()->horizontalHeader()->sectionSize(g->columnIndex("STOK_ADI")), tanimli);
   EXPECT_TRUE(g->isColumnVisible("NOT"));
   EXPECT_FALSE(g->isColumnVisible("RENK"));
+  // Widths put back to the declared ones are forgotten, not written again as numbers.
+  g->saveLayout(settings, key);
+  EXPECT_FALSE(settings.contains(key + "/STOK_ADI/Width"));
+  EXPECT_TRUE(settings.contains(key + "/NOT/Visible"));
 }
 
 // Remembered layouts live in the user's one store of control properties: a dialog's grid writes

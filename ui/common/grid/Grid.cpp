@@ -252,8 +252,14 @@ void Grid::saveLayout(QSettings& settings, const QString& key) const {
     const GridColumn& col = m_model->column(c);
     // A locked column keeps what the user last chose while he could choose.
     if (col.lockedHidden || m_state[c].locked || col.field.isEmpty()) continue;
-    settings.setValue(key + '/' + col.field + QStringLiteral("/Width"), m_state[c].width);
-    settings.setValue(key + '/' + col.field + QStringLiteral("/Visible"), m_state[c].visible);
+    // Only what the user changed is written: a column left as declared follows the declaration,
+    // so a width or visibility changed by a later version of the program reaches him too.
+    auto yaz = [&settings](const QString& ad, const QVariant& deger, bool tanimli) {
+      if (tanimli) settings.remove(ad);
+      else settings.setValue(ad, deger);
+    };
+    yaz(key + '/' + col.field + QStringLiteral("/Width"), m_state[c].width, m_state[c].width == col.width);
+    yaz(key + '/' + col.field + QStringLiteral("/Visible"), m_state[c].visible, m_state[c].visible == col.visible);
   }
 }
 
