@@ -434,7 +434,12 @@ bool TAramaSayfasi::profilEtkisiUygula(const Etki& e) {
   switch (e.tur) {
     case EtkiTuru::Genislet:
       m_btnGorunum->show();
-      m_edtHizliArama->setFixedWidth(400);
+      // 400 pixels where the screen has room for them; on a narrower one the box gives way first,
+      // down to its least width, so that the other criteria and the buttons stay in view.
+      m_edtHizliArama->setMaximumWidth(400);
+      m_edtHizliArama->setSizePolicy(QSizePolicy::Expanding, m_edtHizliArama->sizePolicy().verticalPolicy());
+      // The box's column takes the room before the empty one at the end.
+      if (auto* g = qobject_cast<QGridLayout*>(m_pnlSearchNew->layout())) g->setColumnStretch(0, 10);
       return true;
     case EtkiTuru::Goster:
     case EtkiTuru::Gizle: {

@@ -22,6 +22,8 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
@@ -357,7 +359,20 @@ TEST_F(AramaSayfasiTest, EditionProfiles) {
          EXPECT_EQ(etiket(s, "lblAlt2"), "Aksamlar");
          EXPECT_EQ(s.cmbAlt2()->count(), n.integer("N")) << "the second sub-groups listed";
          EXPECT_TRUE(s.btnGorunum()->isVisibleTo(&s));
+         // The free-text box is 400 pixels wide where there is room; at 1366 pixels it gives way
+         // so that every criterion and button stays in view without scrolling.
+         s.resize(1900, 700);
+         s.show();
+         QApplication::processEvents();
          EXPECT_EQ(s.edtHizliArama()->width(), 400);
+         s.resize(1366, 700);
+         QApplication::processEvents();
+         EXPECT_LT(s.edtHizliArama()->width(), 400);
+         EXPECT_GE(s.edtHizliArama()->width(), 160);
+         auto* kriterler = s.findChild<QScrollArea*>("scrSearchNew");
+         ASSERT_TRUE(kriterler);
+         EXPECT_FALSE(kriterler->horizontalScrollBar()->isVisible());
+         s.hide();
          // The list price shown is SATIS1.
          s.edtHizliArama()->setText(QStringLiteral("BALATA"));
          s.actBulExecute();
