@@ -38,6 +38,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -209,6 +211,14 @@ TEST_F(CerceveTest, WindowFitsA1366By768ScreenAtEveryProfile) {
       QApplication::processEvents();
       EXPECT_EQ(testsupport::adsizKontroller(frm.get()).join(", ").toStdString(), "") << sayfa;
     }
+    // The search criteria and their buttons are all in view at 1366 pixels, not scrolled.
+    frm->resize(1366, 728);
+    frm->sayfayaGec(frm->findChild<QWidget*>(QStringLiteral("tabArama")));
+    QApplication::processEvents();
+    auto* kriterler = frm->findChild<QScrollArea*>(QStringLiteral("scrSearchNew"));
+    ASSERT_TRUE(kriterler);
+    EXPECT_FALSE(kriterler->horizontalScrollBar()->isVisible())
+        << kriterler->widget()->minimumSizeHint().width() << " in " << kriterler->viewport()->width();
     frm->hide();
     EXPECT_LE(enAz.width(), 1366) << enAz.width() << " x " << enAz.height() << ": " << ayrinti;
     EXPECT_LE(enAz.height(), 728) << enAz.width() << " x " << enAz.height() << ": " << ayrinti;
