@@ -2,7 +2,11 @@
 #include "tests/support/PdfText.h"
 #include "ui/common/report/ReportOutput.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -68,6 +72,24 @@ TEST_F(ReportTest, PdfPagesCarryTheFooter) {
   QString error;
   EXPECT_FALSE(report::writePdf(r, dir.filePath("yok/klasor/r.pdf"), &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+// The preview opens as large as a page reads well, but within the screen: on a 768-pixel screen
+// its page buttons and bottom edge were out of reach.
+TEST_F(ReportTest, PreviewWindowFitsTheScreen) {
+  report::Report r(sablon("<p>x</p>"));
+  QSize acilan;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      acilan = w->size();
+      w->close();
+    }
+  });
+  report::preview(r, nullptr, QStringLiteral("Önizleme"));
+  const QSize ekran = QGuiApplication::primaryScreen()->availableGeometry().size();
+  ASSERT_TRUE(acilan.isValid());
+  EXPECT_LE(acilan.width(), ekran.width());
+  EXPECT_LE(acilan.height(), ekran.height());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextOption>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -140,7 +142,11 @@ void preview(const Report& report, QWidget* parent, const QString& title) {
   printer.setPageLayout(report.pageLayout);
   QPrintPreviewDialog dlg(&printer, parent);
   dlg.setWindowTitle(title.isEmpty() ? QStringLiteral("Önizleme") : title);
-  dlg.resize(1000, 800);
+  // As large as a report page reads well, but never beyond the screen (800 is more than 768).
+  QSize boyut(1000, 800);
+  if (const QScreen* ekran = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    boyut = boyut.boundedTo(ekran->availableGeometry().size());
+  dlg.resize(boyut);
   QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&report](QPrinter* p) { paint(report, *p); });
   // Export to PDF from the preview: it works without any printer.
   if (auto* bar = dlg.findChild<QToolBar*>()) {
