@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
 #ifndef KAVLENA_PAKET
@@ -30,6 +31,12 @@ int main(int argc, char** argv) {
 #endif
   // The embedded browsers of the campaign and catalogue pages share the window's GL context.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The browser engine's sandbox cannot start under the root account, and the engine then ends
+  // the whole program the moment a web page opens. For root alone the pages run without it.
+  if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    std::fprintf(stderr, "Kavlena: root hesabıyla çalışıyor; web sayfaları korumalı alan (sandbox) olmadan açılacak.\n");
+  }
   KavlenaApplication app(argc, argv);
 #ifndef KAVLENA_PAKET
   // --demo: run on the embedded demo database instead of the server named in Ayarlar.ini.
